@@ -1,0 +1,32 @@
+#include "shell/end_application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tavrin {
+namespace {
+
+std::function<void()>& ender()
+{
+    static std::function<void()> current;
+    return current;
+}
+
+} // namespace
+
+void SetProcessEnder(std::function<void()> replacement)
+{
+    ender() = std::move(replacement);
+}
+
+void EndApplication()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    if (ender())
+        ender()();
+    else
+        QCoreApplication::exit(0);
+}
+
+} // namespace tavrin

@@ -1,0 +1,40 @@
+#include "shell/look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace tavrin {
+
+QFont VerdanaFont(double points, bool bold, bool underline)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void Name(QWidget* widget, const QString& objectName)
+{
+    widget->setObjectName(objectName);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace tavrin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace tavrin {
+
+inline constexpr auto kAppTitle = "Tavrin";
+inline constexpr auto kWindowCaption = "Tavrin v1.20";
+
+// Window geometry is designed in twips, 15 to a pixel at 96 dpi. Qt's logical
+// pixels follow the screen's scale factor, so this is the only conversion.
+constexpr int Twips(int twips)
+{
+    return (twips >= 0 ? twips + 7 : twips - 7) / 15;
+}
+
+namespace colour {
+inline const QColor kDarkBlue{0, 0, 64};
+inline const QColor kDarkRed{64, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+} // namespace colour
+
+// The program's typeface. Verdana where installed; DejaVu Sans, its closest
+// free relative, everywhere else.
+QFont VerdanaFont(double points, bool bold = true, bool underline = false);
+
+// Gives a control the one name that tests and people share: its object name,
+// and its accessible name unless it has a caption of its own.
+void Name(QWidget* widget, const QString& objectName);
+
+// Paints `widget`'s background in `colour` (frames, strips, panels).
+void SetBackground(QWidget* widget, const QColor& colour);
+
+// Sets the text colour of a label, button or box.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+} // namespace tavrin

@@ -1,0 +1,142 @@
+#include "reading/reference_texts.h"
+#include "reading/sign_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavrin {
+namespace {
+
+struct Expected {
+    std::string_view opening;
+    int length; // the length the text is written to, give or take 15 %
+};
+
+bool startsWith(std::string_view text, std::string_view opening)
+{
+    return text.substr(0, opening.size()) == opening;
+}
+
+void expectParagraph(std::string_view text, const Expected& expected)
+{
+    EXPECT_TRUE(startsWith(text, expected.opening)) << "opens with: " << text.substr(0, 60);
+    EXPECT_GE(static_cast<double>(text.size()), expected.length * 0.85);
+    EXPECT_LE(static_cast<double>(text.size()), expected.length * 1.15);
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos) << "a single paragraph";
+}
+
+TEST(ReferenceTexts, SpheresOpenWithTheirPlaceOnTheTree)
+{
+    const Expected spheres[] = {
+        {"Keter occupies the 1st position in the Tree of Life", 537},
+        {"Chokmah occupies the 2nd position in the Tree of Life", 676},
+        {"Binah occupies the 3rd position in the Tree of Life", 656},
+        {"Chesed occupies the 4th position in the Tree of Life", 647},
+        {"Gevurah occupies the 5th position in the Tree of Life", 715},
+        {"Tiphereth occupies the 6th position in the Tree of Life", 681},
+        {"Netzach occupies the 7th position in the Tree of Life", 618},
+        {"Hod occupies the 8th position in the Tree of Life", 831},
+        {"Yesod occupies the 9th position in the Tree of Life", 670},
+        {"Malkhuth occupies the 10th position in the Tree of Life", 774},
+        {"Da'at is an invisible sphere", 586},
+    };
+    for (int i = 0; i < ReferenceTexts::kSphereCount; ++i) {
+        SCOPED_TRACE("sphere " + std::to_string(i));
+        expectParagraph(ReferenceTexts::Get().sphere(i), spheres[i]);
+    }
+    EXPECT_EQ(ReferenceTexts::Get().sphere(-1), "");
+    EXPECT_EQ(ReferenceTexts::Get().sphere(11), "");
+}
+
+TEST(ReferenceTexts, ArchangelsAreKeyedByTheirSphere)
+{
+    const Expected archangels[] = {
+        {"Also referred to as the 'Secret God'", 463},
+        {"Tzaphqiel is the 'Prince of Spiritual Strife against Evils'.", 453},
+        {"Archangel Tzadqiel means 'Righteousness of God'.", 635},
+        {"Archangel Kamael is also referred to as", 499},
+        {"Raphael is the angel of journey to the heavens.", 411},
+        {"Haniel is the angel representing the month of December.", 462},
+        {"Michael is the angel for the month of September", 442},
+        {"The name Gabriel means the 'messenger of God'.", 612},
+        {"Sandalphon is looked upon as the ruling Angel", 564},
+    };
+    for (int sphere = 1; sphere <= 9; ++sphere) {
+        SCOPED_TRACE("archangel of sphere " + std::to_string(sphere));
+        expectParagraph(ReferenceTexts::Get().archangel(sphere), archangels[sphere - 1]);
+    }
+    EXPECT_EQ(ReferenceTexts::Get().archangel(0), "");
+    EXPECT_EQ(ReferenceTexts::Get().archangel(10), "");
+}
+
+TEST(ReferenceTexts, PathsAreKeyedBySign)
+{
+    const Expected paths[] = {
+        {"This is the path of civilization.", 349},
+        {"This is the path of grace and compassion.", 357},
+        {"This is the path of all Lovers.", 454},
+        {"Path # 18 is the path that is related to home", 424},
+        {"This is the path of creativity.", 339},
+        {"This is the path of purification.", 426},
+        {"This is the path of justice.", 368},
+        {"This is the path of intimacy.", 358},
+        {"This is the path of alchemy.", 310},
+        {"This is the path of practicality.", 378},
+        {"This is the path of righteousness.", 383},
+        {"This is the path of the mystiques.", 371},
+    };
+    for (SunSign sign : kAllSigns) {
+        SCOPED_TRACE(std::string(SignName(sign)));
+        expectParagraph(ReferenceTexts::Get().path(sign), paths[static_cast<int>(sign)]);
+    }
+}
+
+TEST(PersonalityTexts, OpenWithTheSignsWordsAndFitTheLabel)
+{
+    const std::string_view openings[] = {
+        "You are very independent and dynamic.",
+        "You have a powerful and commanding personality.",
+        "You have an analytical mind.",
+        "You are a patient person and very emotional.",
+        "You are a leader and can never take orders.",
+        "You are practical and polished.",
+        "Justice means everything to you.",
+        "Mysterious is the first word",
+        "You are very optimistic and spontaneous by nature.",
+        "You want to achieve a lot in life.",
+        "You are a thinker, philosopher and an idealist.",
+        "You are very creative and soft by nature.",
+    };
+    for (SunSign sign : kAllSigns) {
+        const std::string_view text = ReadingFor(sign).personalityText;
+        SCOPED_TRACE(std::string(SignName(sign)));
+        EXPECT_TRUE(startsWith(text, openings[static_cast<int>(sign)])) << text.substr(0, 60);
+        EXPECT_GE(text.size(), 515u);
+        EXPECT_LE(text.size(), 883u);
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos);
+    }
+}
+
+TEST(HexagramCards, EachTextCarriesItsLabel)
+{
+    for (const HexagramCard& card : HexagramCards()) {
+        SCOPED_TRACE("hexagram " + std::to_string(card.number));
+        const std::pair<const std::string*, std::string_view> parts[] = {
+            {&card.judgementDescription, "Judgement Description - "},
+            {&card.judgementPoem, "Judgement Poem - "},
+            {&card.imageDescription, "Image Description - "},
+            {&card.imagePoem, "Image Poem - "},
+        };
+        for (const auto& [text, label] : parts) {
+            EXPECT_TRUE(startsWith(*text, label)) << text->substr(0, 40);
+            EXPECT_GT(text->size(), label.size() + 40) << label << "has a text of its own";
+        }
+        // The descriptions are prose paragraphs; only the poems break lines.
+        EXPECT_EQ(card.judgementDescription.find('\n'), std::string::npos);
+        EXPECT_EQ(card.imageDescription.find('\n'), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace tavrin
