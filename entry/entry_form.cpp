@@ -1,0 +1,341 @@
+#include "entry/entry_form.h"
+
+#include "entry/birth_entry_check.h"
+#include "shell/link_label.h"
+#include "entry/name_box.h"
+#include "reading/reference_texts.h"
+#include "reading/sun_sign.h"
+#include "shell/about_box.h"
+#include "shell/end_application.h"
+#include "shell/look.h"
+#include "shell/message_box.h"
+#include "web/update_reminder.h"
+#include "web/web_page.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace tavrin {
+namespace {
+
+const QColor kFormGreen{192, 255, 192};
+const QColor kCyan{0, 255, 255};
+const QColor kNameRed{64, 0, 0};
+
+constexpr double kTextPoints = 8.25;
+constexpr double kHeadingPoints = 9;
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
+
+constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+
+QStringList NumberTexts(int first, int last)
+{
+    QStringList texts;
+    for (int number = first; number <= last; ++number)
+        texts.append(QString::number(number));
+    return texts;
+}
+
+bool IsAsciiLetter(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+
+// A dark blue panel whose labels are white unless they say otherwise.
+QFrame* DarkFrame(const QString& objectName, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    Name(frame, objectName);
+    SetBackground(frame, colour::kDarkBlue);
+    SetTextColour(frame, colour::kWhite);
+    return frame;
+}
+
+QLabel* Caption(const QString& objectName, const QString& text, bool underline, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    Name(label, objectName);
+    label->setFont(VerdanaFont(kTextPoints, true, underline));
+    return label;
+}
+
+// Wrapping text that keeps the height it needs for the width it gets.
+QLabel* Paragraph(const QString& objectName, const QString& text, QWidget* parent)
+{
+    QLabel* label = Caption(objectName, text, false, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// Buttons are white with black text, whatever panel they stand on.
+QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    Name(button, objectName);
+    button->setFont(VerdanaFont(points));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour::kWhite);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
+}
+
+// A pick-only list in regular type on white.
+QComboBox* PickList(const QString& objectName, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    Name(list, objectName);
+    list->setFont(VerdanaFont(kTextPoints, false));
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Base, QPalette::Button})
+        palette.setColor(role, colour::kWhite);
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, Qt::black);
+    list->setPalette(palette);
+    return list;
+}
+
+} // namespace
+
+EntryForm::EntryForm(QWidget* parent)
+    : QMainWindow(parent)
+{
+    Name(this, QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    buildMenus();
+
+    auto* client = new QWidget(this);
+    SetBackground(client, kFormGreen);
+    client->setFixedSize(Twips(7440), Twips(5295));
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(buildBanner());
+    column->addWidget(buildDetails(), 1);
+    column->addWidget(buildFooter());
+    setCentralWidget(client);
+
+    setTabOrder(txtName_, cboDate_);
+    setTabOrder(cboDate_, cboMonth_);
+    setTabOrder(cboMonth_, cboYear_);
+    setTabOrder(cboYear_, cmdProceed_);
+    setTabOrder(cmdProceed_, cmdExit_);
+    centreOnScreen();
+
+    Form_Load();
+}
+
+void EntryForm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(VerdanaFont(kTextPoints));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    Name(file, QStringLiteral("mnuFile"));
+    QAction* reading = file->addAction(QStringLiteral("Get My &Kabbalah IChing  Reading"));
+    reading->setObjectName(QStringLiteral("mnuGetMyKabbalisticAstrology"));
+    connect(reading, &QAction::triggered, this, &EntryForm::cmdProceed_Click);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    Name(help, QStringLiteral("mnuHelp"));
+    addPageCommand(help, "mnuOnline", "&Online Help", page::kHelp);
+    addPageCommand(help, "mnuVisit", "&Visit Us Online", page::kHome);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
+    addPageCommand(help, "mnuUpdate", "Check for Software &Update", page::kDownload);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
+    QAction* about = help->addAction(QStringLiteral("&About Software"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+
+    // A command of its own on the menu bar, not a menu.
+    addPageCommand(bar, "mnuDonate", "&Donate", page::kDonate);
+}
+
+void EntryForm::addPageCommand(QWidget* menu, const char* objectName, const char* caption, const char* pageKey)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(objectName));
+    const QString key = QString::fromLatin1(pageKey);
+    connect(action, &QAction::triggered, this, [key] { OpenWebPage(key); });
+}
+
+QWidget* EntryForm::buildBanner()
+{
+    QFrame* frame = DarkFrame(QStringLiteral("Frame2"), this);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(6, 5, 6, 5);
+    auto* forum = new LinkLabel(QStringLiteral("Label61"),
+                                QStringLiteral("Talk it over in our discussion forum - visit our web site"),
+                                kHeadingPoints, frame);
+    connect(forum, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kHome)); });
+    row->addWidget(forum, 0, Qt::AlignCenter);
+    return frame;
+}
+
+QWidget* EntryForm::buildDetails()
+{
+    QFrame* frame = DarkFrame(QStringLiteral("Frame1"), this);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+
+    auto* details = new QGroupBox(QStringLiteral("Your Details"), frame);
+    Name(details, QStringLiteral("Frame3"));
+    details->setFont(VerdanaFont(kHeadingPoints));
+    auto* grid = new QGridLayout(details);
+    grid->setContentsMargins(10, 6, 10, 8);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(3);
+
+    auto* name = new NameBox([this](int& keyAscii) { txtName_KeyPress(keyAscii); }, details);
+    Name(name, QStringLiteral("txtName"));
+    name->setFont(VerdanaFont(kTextPoints, false));
+    QPalette namePalette = name->palette();
+    namePalette.setColor(QPalette::Base, colour::kWhite);
+    namePalette.setColor(QPalette::Text, kNameRed);
+    name->setPalette(namePalette);
+    txtName_ = name;
+    cboDate_ = PickList(QStringLiteral("cboDate"), details);
+    cboMonth_ = PickList(QStringLiteral("cboMonth"), details);
+    cboYear_ = PickList(QStringLiteral("cboYear"), details);
+
+    grid->addWidget(Caption(QStringLiteral("Label1"), QStringLiteral("Name"), true, details), 0, 0);
+    grid->addWidget(txtName_, 0, 1, 1, 3);
+    grid->setRowMinimumHeight(1, 6);
+    grid->addWidget(Caption(QStringLiteral("Label5"), QStringLiteral("Date"), true, details), 2, 1);
+    grid->addWidget(Caption(QStringLiteral("Label7"), QStringLiteral("Month"), true, details), 2, 2);
+    grid->addWidget(Caption(QStringLiteral("Label6"), QStringLiteral("Year"), true, details), 2, 3);
+    grid->addWidget(Caption(QStringLiteral("Label2"), QStringLiteral("Date Of Birth"), true, details), 3, 0);
+    grid->addWidget(cboDate_, 3, 1);
+    grid->addWidget(cboMonth_, 3, 2);
+    grid->addWidget(cboYear_, 3, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 3);
+    grid->setColumnStretch(3, 2);
+    column->addWidget(details);
+
+    cmdProceed_ = WhiteButton(QStringLiteral("cmdProceed"), QStringLiteral("Get My &Kabbalah IChing Reading"),
+                              kHeadingPoints, frame);
+    connect(cmdProceed_, &QPushButton::clicked, this, &EntryForm::cmdProceed_Click);
+    column->addWidget(cmdProceed_);
+
+    QLabel* invitation = Paragraph(
+        QStringLiteral("Label4"),
+        QStringLiteral("Enter Your Name and Date of Birth and Get Your Kabbalah IChing Reading."), frame);
+    SetTextColour(invitation, kCyan);
+    column->addWidget(invitation);
+    column->addWidget(Paragraph(
+        QStringLiteral("Label3"),
+        QStringLiteral("Welcome to Tavrin. This software aims to give you a better idea about the relationship of "
+                       "your sun sign shares with the Kabbalah Tree of Life and the corresponding IChing hexagram"),
+        frame));
+    column->addStretch();
+    return frame;
+}
+
+QWidget* EntryForm::buildFooter()
+{
+    QFrame* frame = DarkFrame(QStringLiteral("Frame5"), this);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 5, 8, 5);
+    row->setSpacing(10);
+    auto* offer = new LinkLabel(QStringLiteral("Label8"),
+                                QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                               "money online. Get this software fully branded for your website. "
+                                               "Click here for more details."),
+                                kTextPoints, frame);
+    offer->setWordWrap(true);
+    connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kFullyBranded)); });
+    row->addWidget(offer, 1);
+    cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"), kTextPoints, frame);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    row->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return frame;
+}
+
+void EntryForm::centreOnScreen()
+{
+    adjustSize();
+    setFixedSize(size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void EntryForm::Form_Load()
+{
+    // The reminder's question is answered before the form has anything in it.
+    UpdateReminder(this);
+    cboDate_->addItems(NumberTexts(1, 31));
+    for (const char* month : kMonths)
+        cboMonth_->addItem(QString::fromLatin1(month));
+    cboYear_->addItems(NumberTexts(kFirstYear, kLastYear));
+    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_})
+        list->setCurrentIndex(0);
+}
+
+void EntryForm::txtName_KeyPress(int& keyAscii)
+{
+    constexpr int kBackspace = 8;
+    constexpr int kEnter = 13;
+    constexpr int kBlank = 32;
+    if (IsAsciiLetter(keyAscii)) {
+        keyAscii = QChar::toUpper(char32_t(keyAscii));
+        return;
+    }
+    if (keyAscii == kBackspace || keyAscii == kEnter || keyAscii == kBlank)
+        return;
+    MessageBox::inform(this, QStringLiteral("Please Enter only Letters"));
+    keyAscii = 0;
+}
+
+bool EntryForm::ValidateBirthEntry()
+{
+    const std::optional<Refusal> refusal = CheckBirthEntry(
+        txtName_->text(), cboYear_->currentText().trimmed().toInt(), cboMonth_->currentIndex(), cboDate_->currentIndex());
+    if (!refusal)
+        return true;
+    MessageBox::inform(this, RefusalMessage(*refusal));
+    if (*refusal == Refusal::MissingName)
+        txtName_->setFocus();
+    return false;
+}
+
+void EntryForm::cmdProceed_Click()
+{
+    if (!ValidateBirthEntry())
+        return;
+    // Puts the long texts in place before the reading needs them.
+    ReferenceTexts::Get();
+    DetermineSunSign(cboMonth_->currentIndex(), cboDate_->currentIndex());
+    emit readingRequested();
+}
+
+void EntryForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Closing the visible form ends the program. EndApplication closes every
+    // window, this one included; a hidden form is closed only that way.
+    if (isVisible() && !ending_) {
+        ending_ = true;
+        EndApplication();
+    }
+}
+
+} // namespace tavrin
