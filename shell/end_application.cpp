@@ -21,12 +21,18 @@ void SetProcessEnder(std::function<void()> replacement)
 
 void EndApplication()
 {
+    // Closing a window may itself end the program; the first call does it all.
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
     if (ender())
         ender()();
     else
         QCoreApplication::exit(0);
+    ending = false;
 }
 
 } // namespace tavrin

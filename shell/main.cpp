@@ -1,14 +1,30 @@
-#include "shell/look.h"
+#include "entry/entry_form.h"
+#include "shell/message_box.h"
+#include "shell/reading_command.h"
+#include "shell/single_instance.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromLatin1(tavrin::kWindowCaption));
-    window.resize(tavrin::Twips(7440), tavrin::Twips(5295));
-    window.show();
+    // The lock and the settings store are both named after the executable.
+    QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+
+    // Before anything is read or written: a second copy only says so and ends,
+    // with nothing else shown and the running copy left alone.
+    const tavrin::SingleInstance instance;
+    if (instance.anotherIsRunning()) {
+        tavrin::MessageBox::inform(nullptr, QStringLiteral("Application is already running"));
+        return 0;
+    }
+
+    // The entry form is hidden while a reading is shown; the program ends
+    // only through EndApplication.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tavrin::EntryForm form;
+    tavrin::ConnectReadingCommand(form);
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/message_box.h"
+#include "web/today.h"
+#include "web/web_page.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavrin::testing {
+
+// The day the tests treat as today.
+inline const QDate kToday{2026, 3, 10};
+
+// A private settings folder, a fixed today, and no real message box or
+// browser: messages are answered by `answer` and recorded, pages recorded.
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        SetTodayForTesting(kToday);
+        MessageBox::setHandler([this](const MessageBox::Message& message) {
+            questions.push_back(message);
+            return answer;
+        });
+        SetPageOpener([this](const QString& address) { opened.push_back(address); });
+    }
+
+    void TearDown() override
+    {
+        SetPageOpener({});
+        MessageBox::setHandler({});
+        SetTodayForTesting(std::nullopt);
+    }
+
+    QByteArray fileBytes(const QString& fileName) const
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    MessageBox::Answer answer = MessageBox::Answer::No;
+    std::vector<MessageBox::Message> questions;
+    std::vector<QString> opened;
+};
+
+} // namespace tavrin::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace tavrin {
+
+// The per-user store of the program's settings: one INI file named after the
+// executable's base name (the application name) in the user's configuration
+// folder, section "Settings". Key names and values are written scrambled, so
+// the file never holds either in plain text.
+//
+// The file lives where QSettings keeps IniFormat/UserScope files; tests move
+// it with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
+class SettingsStore {
+public:
+    // The store of the running program (QCoreApplication::applicationName()).
+    SettingsStore();
+
+    // The plain value under the plain key; empty when the key is absent.
+    QString read(const QString& key) const;
+    // On disk when this returns.
+    void write(const QString& key, const QString& value);
+
+    // Where the store is kept.
+    QString fileName() const;
+
+private:
+    QSettings settings_;
+};
+
+// The running program's store, for one plain key.
+QString ReadSetting(const QString& key);
+void WriteSetting(const QString& key, const QString& value);
+
+// Shift every character's single-byte (Latin-1) code up or down by 85.
+// Characters whose shifted code would leave 0..255, and characters that have
+// no single-byte code at all, are left out; the rest keep their order.
+QString ScrambleText(const QString& plain);
+QString UnscrambleText(const QString& scrambled);
+
+} // namespace tavrin

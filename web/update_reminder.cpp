@@ -1,0 +1,47 @@
+#include "web/update_reminder.h"
+
+#include "shell/message_box.h"
+#include "web/settings_store.h"
+#include "web/today.h"
+#include "web/web_page.h"
+
+#include <QDate>
+
+#include <cstdlib>
+
+namespace tavrin {
+namespace {
+
+constexpr auto kReminderKey = "Duration";
+// One fixed format for writing and reading, so a change of regional settings
+// can never leave a date the program cannot read back.
+constexpr auto kDateFormat = "yyyy-MM-dd";
+constexpr int kQuietDays = 14;
+
+void rememberToday()
+{
+    WriteSetting(QLatin1String(kReminderKey), Today().toString(QLatin1String(kDateFormat)));
+}
+
+} // namespace
+
+void UpdateReminder(QWidget* parent)
+{
+    const QDate last = QDate::fromString(ReadSetting(QLatin1String(kReminderKey)), QLatin1String(kDateFormat));
+    // Absent, empty or unreadable: start counting from today without asking,
+    // so a damaged value heals instead of silencing the reminder for good.
+    if (!last.isValid()) {
+        rememberToday();
+        return;
+    }
+    if (std::abs(Today().daysTo(last)) <= kQuietDays)
+        return;
+
+    const auto answer = MessageBox::ask(parent, QStringLiteral("There maybe an update to this software available\r"
+                                                               "Do you want to check for an update?"));
+    rememberToday();
+    if (answer == MessageBox::Answer::Yes)
+        OpenWebPage(QLatin1String(page::kDownload));
+}
+
+} // namespace tavrin
