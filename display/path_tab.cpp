@@ -1,0 +1,82 @@
+#include "display/image_list.h"
+#include "display/panes.h"
+#include "display/tab_pages.h"
+#include "display/text_look.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace tavrin {
+namespace {
+
+// One of the two card columns, positions in twips.
+struct CardColumn {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    const char* text;
+    int left, width;
+};
+
+constexpr std::array<CardColumn, 2> kColumns = {{
+    {"lblPathsCardNameOne", "picPathsCardOne", "lblCaptionMoreAboutIchingHexagram", "txtAboutYourPathsCardsOne", 150,
+     4215},
+    {"lblPathsCardNameTwo", "picPathsCardTwo", "lblMoreAboutCaption", "txtAboutYourPathsCardsTwo", 4470, 3855},
+}};
+
+struct FieldRow {
+    const char* caption;
+    const char* valueName;
+};
+
+constexpr std::array<FieldRow, 6> kFields = {{
+    {"Hebrew Letter", "lblHebrewLetter"},
+    {"Location", "lblLocation"},
+    {"Corresponding Planet", "lblCorrespondingPlanet"},
+    {"Yetsiratic Attribution", "lblYetsiraticAttribution"},
+    {"Color", "lblColor"},
+    {"Element", "lblElement"},
+}};
+
+constexpr int kFieldsTop = 5400;
+constexpr int kFieldPitch = 300;
+constexpr int kFieldHeight = 240;
+constexpr int kCaptionLeft = 150;
+constexpr int kCaptionWidth = 2400;
+constexpr int kValueLeft = 2700;
+constexpr int kValueWidth = 5625;
+
+void addCardColumn(QWidget* panel, const CardColumn& column)
+{
+    // Room for a long card name to take two lines.
+    AddLabel(panel, column.name, QString(), look::kCardName, QRect(column.left, 2280, column.width, 480),
+             Qt::AlignLeft | Qt::AlignBottom);
+    AddPictureFrame(panel, column.picture, column.left, 2790);
+    AddLabel(panel, column.caption, QStringLiteral("More About Iching Hexagram"), look::kSectionCaption,
+             QRect(column.left, 4020, column.width, 240));
+    AddDescriptionBox(panel, column.text, QRect(column.left, 4290, column.width, 975));
+}
+
+} // namespace
+
+void BuildPathTab(QWidget* panel)
+{
+    AddLabel(panel, QStringLiteral("lblPathName"), QString(), look::kPathHeading, QRect(150, 90, 8175, 255));
+    AddDescriptionBox(panel, QStringLiteral("txtPathDecs"), QRect(150, 390, 8175, 1815));
+    for (const CardColumn& column : kColumns)
+        addCardColumn(panel, column);
+
+    int top = kFieldsTop;
+    for (const FieldRow& field : kFields) {
+        const QString valueName = QString::fromLatin1(field.valueName);
+        AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), QString::fromLatin1(field.caption),
+                 look::kFieldCaption, QRect(kCaptionLeft, top, kCaptionWidth, kFieldHeight));
+        AddLabel(panel, valueName, QString(), look::kFieldValue, QRect(kValueLeft, top, kValueWidth, kFieldHeight));
+        top += kFieldPitch;
+    }
+
+    new ImageList(QStringLiteral("IMGPathsCard"), panel);
+}
+
+} // namespace tavrin

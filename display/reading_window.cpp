@@ -1,0 +1,164 @@
+#include "display/reading_window.h"
+
+#include "display/apply_setting.h"
+#include "display/tab_control.h"
+#include "display/text_look.h"
+#include "reading/reference_texts.h"
+#include "shell/look.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace tavrin {
+namespace {
+
+// Sizes and places in twips.
+constexpr int kWindowWidth = 13995;
+constexpr int kWindowHeight = 8415;
+constexpr QRect kFrame1{0, -30, 5415, 8415};
+constexpr QRect kFrame2{60, 480, 5295, 7455};
+constexpr QRect kTabControl{5430, 0, 8535, 8415};
+constexpr int kTabBarHeight = 600; // the tab panels start this far down
+
+struct TabRow {
+    const char* caption;
+    const char* panel;
+};
+
+constexpr std::array<TabRow, 3> kTabs = {{
+    {"Attributes Of Sephiroths  Associated With Your Sun Sign", "picSplit"},
+    {"Attributes Of The Path  Associated with Your Sun Sign", "picSplitTwo"},
+    {"About Your Sun Sign And Sephiroths ", "picSplitThree"},
+}};
+
+QWidget* makePanel(const char* name)
+{
+    auto* panel = new QWidget;
+    Name(panel, QString::fromLatin1(name));
+    SetBackground(panel, colour::kDarkBlue);
+    return panel;
+}
+
+} // namespace
+
+ReadingWindow::ReadingWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
+{
+    buildWindow();
+    buildDiagramFrame();
+    buildTabs();
+    routeMouseMoves();
+    Form_Load();
+}
+
+void ReadingWindow::buildWindow()
+{
+    Name(this, QStringLiteral("frmDisplay"));
+    setFixedSize(Twips(kWindowWidth), Twips(kWindowHeight));
+    SetBackground(this, colour::kDarkBlue);
+}
+
+void ReadingWindow::buildDiagramFrame()
+{
+    auto* frame1 = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), this);
+    Name(frame1, QStringLiteral("Frame1"));
+    ApplyLook(frame1, look::kFrameCaption);
+    SetBackground(frame1, colour::kDarkBlue);
+    frame1->setGeometry(TwipsRect(kFrame1));
+
+    frame2_ = new QWidget(frame1);
+    Name(frame2_, QStringLiteral("Frame2"));
+    SetBackground(frame2_, colour::kDarkBlue);
+    frame2_->setGeometry(TwipsRect(kFrame2));
+    diagram_ = BuildTreeDiagram(frame2_);
+    clearing_.push_back(frame2_);
+}
+
+void ReadingWindow::buildTabs()
+{
+    const QRect area = TwipsRect(kTabControl);
+    auto* tabs = new TabControl(area.size(), Twips(kTabBarHeight), this);
+    tabs_ = tabs;
+    Name(tabs_, QStringLiteral("SSTab1"));
+    tabs_->move(area.topLeft());
+    QTabBar* bar = tabs->wrappedTabBar();
+    bar->setFont(VerdanaFont(8.25, false));
+
+    std::array<QWidget*, kTabs.size()> panels{};
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        panels[i] = makePanel(kTabs[i].panel);
+        tabs_->addTab(panels[i], QString::fromLatin1(kTabs[i].caption));
+    }
+    BuildSpheresTab(panels[0]);
+    BuildPathTab(panels[1]);
+    signTab_ = BuildSignTab(panels[2]);
+
+    clearing_.insert(clearing_.end(), {panels[0], panels[1], tabs_, bar, signTab_.sunSignDescription,
+                                       signTab_.sphereDescription});
+}
+
+// Qt hands a pointer movement that a control ignores on to its parent. Here
+// only the controls the hover display names react: a hover label shows its
+// sphere, a clearing control empties the display, and every other control
+// keeps the movement to itself, so that a value label lying on a clearing
+// panel does not clear the display on the panel's behalf.
+void ReadingWindow::routeMouseMoves()
+{
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        widget->setMouseTracking(true);
+        const bool hover = std::ranges::find(diagram_.hoverLabels, widget) != diagram_.hoverLabels.end();
+        if (hover || std::ranges::find(clearing_, widget) != clearing_.end())
+            widget->installEventFilter(this);
+        else
+            widget->setAttribute(Qt::WA_NoMousePropagation);
+    }
+}
+
+void ReadingWindow::Form_Load()
+{
+    diagram_.hintPicture->move(Twips(240), Twips(5160));
+    diagram_.hintCaption->move(Twips(0), Twips(5640));
+    tabs_->setCurrentIndex(0);
+}
+
+bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return QWidget::eventFilter(watched, event);
+    const auto hover = std::ranges::find(diagram_.hoverLabels, watched);
+    if (hover != diagram_.hoverLabels.end())
+        lblClick_MouseMove(static_cast<int>(hover - diagram_.hoverLabels.begin()));
+    else
+        clearSphereDisplay();
+    return true;
+}
+
+void ReadingWindow::lblClick_MouseMove(int index)
+{
+    diagram_.hintPicture->hide();
+    diagram_.hintCaption->hide();
+    const std::string_view description = ReferenceTexts::Get().sphere(index);
+    signTab_.sphereDescription->setText(
+        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+    signTab_.sphereName->setText(SphereName(index));
+}
+
+void ReadingWindow::clearSphereDisplay()
+{
+    signTab_.sphereName->clear();
+    signTab_.sphereDescription->clear();
+}
+
+void ReadingWindow::applySettings(const std::vector<WindowSetting>& settings)
+{
+    for (const WindowSetting& setting : settings)
+        ApplySetting(this, setting);
+}
+
+} // namespace tavrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "display/tab_pages.h"
+#include "display/tree_diagram.h"
+#include "reading/window_settings.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QTabWidget;
+
+namespace tavrin {
+
+// The window that shows one reading: the Tree of Life on the left, three
+// tabs of attributes and descriptions on the right. It computes nothing; a
+// reading is written into it through applySettings().
+class ReadingWindow : public QWidget { // objectName "frmDisplay"
+    Q_OBJECT
+
+public:
+    // Builds everything and runs Form_Load; does not show the window.
+    explicit ReadingWindow(QWidget* parent = nullptr);
+
+    // Applies settings in order; a setting that cannot be applied (unknown
+    // control, bad index, wrong kind, missing picture) is skipped silently
+    // and the rest goes on.
+    void applySettings(const std::vector<WindowSetting>& settings);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildDiagramFrame();
+    void buildTabs();
+    void routeMouseMoves();
+    void Form_Load();
+
+    void lblClick_MouseMove(int index);
+    void clearSphereDisplay();
+
+    QWidget* frame2_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    TreeDiagram diagram_{};
+    SignTab signTab_{};
+    std::vector<QWidget*> clearing_; // movements over these empty the display
+};
+
+} // namespace tavrin

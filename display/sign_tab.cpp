@@ -1,0 +1,38 @@
+#include "display/panes.h"
+#include "display/tab_pages.h"
+#include "display/text_look.h"
+
+#include <QLabel>
+
+namespace tavrin {
+namespace {
+
+// Every row of the tab spans the panel less a margin on each side (twips).
+constexpr int kLeft = 150;
+constexpr int kWidth = 8175;
+constexpr int kLineHeight = 270;
+
+QLabel* addCentredLine(QWidget* panel, const QString& name, const QString& caption, const TextLook& textLook, int top)
+{
+    return AddLabel(panel, name, caption, textLook, QRect(kLeft, top, kWidth, kLineHeight), Qt::AlignCenter);
+}
+
+} // namespace
+
+SignTab BuildSignTab(QWidget* panel)
+{
+    SignTab tab{};
+    addCentredLine(panel, QStringLiteral("lblSunSignName"), QString(), look::kSignHeading, 120);
+    tab.sunSignDescription = AddParagraphLabel(panel, QStringLiteral("lblSunSignDesc"), QRect(kLeft, 450, kWidth, 2775));
+    addCentredLine(panel, QStringLiteral("lblCaptionPathAssociated"), QStringLiteral("Path Associated With Your Sun Sign"),
+                   look::kSignHeading, 3330);
+    addCentredLine(panel, QStringLiteral("lblLiesPathName"), QString(), look::kTabPathName, 3660);
+    tab.sphereName = addCentredLine(panel, QStringLiteral("lblSphereName"), QString(), look::kHoveredSphereName, 4020);
+    tab.sphereDescription = AddParagraphLabel(panel, QStringLiteral("lblSphereDesc"), QRect(kLeft, 4350, kWidth, 2655));
+    addCentredLine(panel, QStringLiteral("lblCaptionMoveYourMouse"),
+                   QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"),
+                   look::kTabHint, 7170);
+    return tab;
+}
+
+} // namespace tavrin

@@ -1,0 +1,201 @@
+#include "display/tree_diagram.h"
+
+#include "display/diagram_shapes.h"
+#include "display/pointing_hand.h"
+#include "display/text_look.h"
+#include "shell/look.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace tavrin {
+namespace {
+
+const QColor kUnmarked{64, 64, 64};
+const QColor kDaatOutline{0, 255, 255};
+const QColor kPointerColour{139, 193, 119};
+constexpr int kPathWidth = 6;
+constexpr int kPointerWidth = 2;
+constexpr int kSphereWidth = 735;
+constexpr int kSphereHeight = 615;
+constexpr int kDaat = 10;
+
+struct SphereRow {
+    const char* name;
+    const char* caption; // blanks place the number above the name
+    int labelLeft, labelTop, labelWidth;
+    int circleLeft, circleTop;
+};
+
+constexpr std::array<SphereRow, kDiagramSphereCount> kSpheres = {{
+    {"Keter", "   1   Keter", 1560, 120, 735, 1560, 120},
+    {"Chokmah", " 2 Chokmah", 2640, 1080, 975, 2760, 1080},
+    {"Binah", "     3     Binah", 360, 1080, 735, 360, 1080},
+    {"Chesed", " 4 Chesed", 2760, 2520, 735, 2760, 2520},
+    {"Gevurah", "5 Gevurah", 240, 2520, 855, 360, 2520},
+    {"Tiphereth", "6 Tiphereth", 1440, 3600, 975, 1560, 3600},
+    {"Netzach", " 7 Netzach", 2640, 4560, 975, 2760, 4560},
+    {"Hod", "    8    Hod", 360, 4560, 735, 360, 4560},
+    {"Yesod", " 9  Yesod", 1560, 5520, 735, 1560, 5520},
+    {"Malkhuth", " 10 Malkhuth", 1440, 6600, 945, 1560, 6600},
+    {"Daat", "         Daat", 1560, 1560, 735, 1560, 1560},
+}};
+
+struct LineRow {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+constexpr std::array<LineRow, 22> kPaths = {{
+    {"ln12", 2160, 600, 3000, 1080},  {"ln13", 1800, 480, 720, 1200},   {"ln16", 1920, 720, 1920, 3600},
+    {"ln23", 960, 1440, 2760, 1440},  {"ln24", 3240, 1680, 3240, 2640}, {"ln26", 3000, 1560, 1920, 3840},
+    {"ln35", 600, 1560, 600, 2640},   {"ln36", 840, 1560, 1800, 3600},  {"ln45", 960, 2760, 2760, 2760},
+    {"ln46", 2880, 2880, 2040, 3720}, {"ln47", 3240, 3120, 3240, 4680}, {"ln56", 960, 2880, 1800, 3720},
+    {"ln58", 600, 3000, 600, 4680},   {"ln67", 2160, 4080, 2880, 4800}, {"ln68", 1680, 4080, 960, 4800},
+    {"ln69", 1920, 4200, 1920, 5520}, {"ln78", 1080, 4800, 2880, 4800}, {"ln79", 2880, 5040, 2160, 5640},
+    {"ln89", 960, 5040, 1680, 5760},  {"ln710", 3120, 5040, 2160, 6720}, {"ln810", 720, 5040, 1680, 6720},
+    {"ln910", 1920, 6120, 1920, 6600},
+}};
+
+struct PathNameRow {
+    const char* name;
+    const char* caption;
+    int left, top;
+    LineRow pointer;
+};
+
+constexpr std::array<PathNameRow, 12> kPathNames = {{
+    {"lblPathOfZain", "Path of Zain", 2880, 360, {"lnPointerZain", 1080, 2040, 2760, 600}},
+    {"lblPathOfHe", "Path of H\u00e9", 3720, 1680, {"lnPointerHe", 2880, 1800, 3600, 1800}},
+    {"lblPathOfCheth", "Path of Cheth", 3720, 2160, {"lnPointerCheth", 600, 2280, 3600, 2280}},
+    {"lblPathOfVau", "Path of Vau", 3720, 2400, {"lnPointerVau", 3240, 2520, 3600, 2520}},
+    {"lblPathOfYod", "Path of Yod", 3720, 3240, {"lnPointerYod", 2400, 3360, 3600, 3360}},
+    {"lblPathOfLamed", "Path of Lamed", 3720, 3480, {"lnPointerLamed", 1680, 3600, 3600, 3600}},
+    {"lblPathOfTeth", "Path of Teth", 3720, 3720, {"lnPointerTeth", 1560, 2760, 3600, 3840}},
+    {"lblPathOfAyin", "Path of Ayin", 3720, 4080, {"lnPointerAyin", 1560, 4200, 3600, 4200}},
+    {"lblPathOfNun", "Path of Nun", 3720, 4440, {"lnPointerNun", 2640, 4560, 3600, 4560}},
+    {"lblPathOfSamekh", "Path of Samekh", 3720, 5160, {"lnPointerSamekh", 1920, 5280, 3600, 5280}},
+    {"lblPathOfTzaddi", "Path of Tzaddi", 3720, 5400, {"lnPointerTzaddi", 2280, 5520, 3600, 5520}},
+    {"lblPathOfQoph", "Path of Qoph", 3720, 6000, {"lnPointerQoph", 2520, 6120, 3600, 6120}},
+}};
+
+struct TrumpRow {
+    const char* name;
+    const char* caption;
+    int left, top;
+};
+
+constexpr std::array<TrumpRow, 12> kTrumps = {{
+    {"lblAries", "The Emperor", 2040, 2280},     {"lblTaurus", "The Hierophant", 2880, 1920},
+    {"lblGemini", "The Lovers", 720, 2280},      {"lblCancer", "The Chariot", 0, 2040},
+    {"lblLeo", "Strength", 1800, 2640},          {"lblVirgo", "The Hermit", 2280, 3120},
+    {"lblLibra", "Justice", 960, 3120},          {"lblScorpio", "Death", 2160, 4320},
+    {"lblSagittarius", "Temperance", 1320, 5040}, {"lblCapricorn", "The Devil", 840, 4320},
+    {"lblAquarius", "The Star", 2040, 5280},     {"lblPisces", "The Moon", 2040, 6240},
+}};
+
+constexpr int kTrumpHeight = 195;
+constexpr int kHintCaptionWidth = 1215;
+constexpr int kHintCaptionHeight = 375;
+
+QLine twipsLine(const LineRow& row)
+{
+    return {Twips(row.x1), Twips(row.y1), Twips(row.x2), Twips(row.y2)};
+}
+
+void addLines(QWidget* panel, const auto& rows, int width, const QColor& colour)
+{
+    for (const auto& row : rows)
+        Name(new PathLine(twipsLine(row), width, colour, panel), row.name);
+}
+
+// A label as wide as its caption, at (`left`, `top`) twips.
+QLabel* addFittedLabel(QWidget* panel, const char* name, const char* caption, const TextLook& textLook, int left,
+                       int top)
+{
+    QLabel* label = AddLabel(panel, name, QString::fromUtf8(caption), textLook, QRect(left, top, 0, 0));
+    label->setWordWrap(false);
+    label->adjustSize();
+    return label;
+}
+
+void addCircles(QWidget* panel)
+{
+    for (int i = 0; i < kDiagramSphereCount; ++i) {
+        const SphereRow& row = kSpheres[i];
+        auto* circle = new SphereCircle(TwipsRect(row.circleLeft, row.circleTop, kSphereWidth, kSphereHeight),
+                                        kUnmarked, panel);
+        Name(circle, QStringLiteral("ShpCircle"));
+        circle->setProperty("index", i);
+        if (i == kDaat)
+            circle->setDottedOutline(kDaatOutline);
+    }
+}
+
+void addPathNames(QWidget* panel)
+{
+    std::array<LineRow, kPathNames.size()> pointers{};
+    for (std::size_t i = 0; i < kPathNames.size(); ++i)
+        pointers[i] = kPathNames[i].pointer;
+    addLines(panel, pointers, kPointerWidth, kPointerColour);
+    for (const PathNameRow& row : kPathNames)
+        addFittedLabel(panel, row.name, row.caption, look::kPathLabel, row.left, row.top);
+}
+
+void addTrumps(QWidget* panel)
+{
+    for (const TrumpRow& row : kTrumps) {
+        QLabel* label = addFittedLabel(panel, row.name, row.caption, look::kTrumpLabel, row.left, row.top);
+        label->resize(label->width(), qMax(label->height(), Twips(kTrumpHeight)));
+        label->hide();
+    }
+}
+
+std::vector<QLabel*> addHoverLabels(QWidget* panel)
+{
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < kDiagramSphereCount; ++i) {
+        const SphereRow& row = kSpheres[i];
+        auto* label = new SphereLabel(QString::fromUtf8(row.caption), panel);
+        Name(label, QStringLiteral("lblClick"));
+        label->setProperty("index", i);
+        ApplyLook(label, look::kSphereLabel);
+        label->setGeometry(TwipsRect(row.labelLeft, row.labelTop, row.labelWidth, kSphereHeight));
+        label->setCursor(Qt::PointingHandCursor);
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+} // namespace
+
+QString SphereName(int index)
+{
+    if (index < 0 || index >= kDiagramSphereCount)
+        return {};
+    return QString::fromUtf8(kSpheres[index].name);
+}
+
+TreeDiagram BuildTreeDiagram(QWidget* panel)
+{
+    addLines(panel, kPaths, kPathWidth, kUnmarked);
+    addCircles(panel);
+    addPathNames(panel);
+    addTrumps(panel);
+
+    TreeDiagram diagram{};
+    diagram.hintPicture = new PointingHand(panel);
+    Name(diagram.hintPicture, QStringLiteral("ImgMoveMouseButton"));
+    diagram.hintCaption = AddLabel(panel, QStringLiteral("lblMoveMouseButton"), QStringLiteral("Move Your Mouse Button"),
+                                   look::kHintCaption, QRect(0, 0, kHintCaptionWidth, kHintCaptionHeight),
+                                   Qt::AlignHCenter | Qt::AlignTop);
+    // The caption wraps onto more lines than its place holds in a wide
+    // font; it grows downwards rather than lose its last word.
+    QLabel* caption = diagram.hintCaption;
+    caption->resize(caption->width(), qMax(caption->height(), caption->heightForWidth(caption->width())));
+    diagram.hoverLabels = addHoverLabels(panel);
+    return diagram;
+}
+
+} // namespace tavrin

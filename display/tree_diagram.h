@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace tavrin {
+
+inline constexpr int kDiagramSphereCount = 11;
+
+// The name the hover display shows for sphere `index` (0 Keter .. 9
+// Malkhuth, 10 Daat); empty outside 0..10.
+QString SphereName(int index);
+
+// The diagram's controls that take part in the hover display.
+struct TreeDiagram {
+    std::vector<QLabel*> hoverLabels; // lblClick, by sphere index
+    QWidget* hintPicture;             // ImgMoveMouseButton
+    QLabel* hintCaption;              // lblMoveMouseButton
+};
+
+// Draws the Tree of Life on `panel` (Frame2): paths, circles, pointer lines,
+// path names, trump names, the hint and the hover labels, bottom to top.
+TreeDiagram BuildTreeDiagram(QWidget* panel);
+
+} // namespace tavrin
