@@ -1,0 +1,219 @@
+#include "shell/main_window.h"
+
+#include "display/reading_window.h"
+#include "shell/about_box.h"
+#include "shell/end_application.h"
+#include "shell/link_label.h"
+#include "shell/look.h"
+#include "web/web_page.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tavrin {
+namespace {
+
+// Strip heights and button widths, in twips.
+constexpr int kBannerHeight = 615;
+constexpr int kTitleHeight = 360;
+constexpr int kCommandHeight = 855;
+constexpr int kBackWidth = 1260;
+constexpr int kExitWidth = 1335;
+constexpr int kButtonHeight = 375;
+
+const QColor kLightGreen{128, 255, 128};
+const QColor kBannerText{255, 255, 0};
+
+constexpr auto kBannerCaption =
+    "Share your readings with others in our discussion forum - click here to visit our web site";
+constexpr auto kBusinessOffer =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website. Click here for more details.";
+
+QWidget* strip(const QString& name, int heightTwips, const QColor& colour)
+{
+    auto* widget = new QWidget;
+    Name(widget, name);
+    widget->setFixedHeight(Twips(heightTwips));
+    SetBackground(widget, colour);
+    return widget;
+}
+
+QPushButton* whiteButton(const QString& name, const QString& caption, int widthTwips, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    Name(button, name);
+    button->setFont(VerdanaFont(8.25));
+    button->setFixedSize(Twips(widthTwips), Twips(kButtonHeight));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour::kWhite);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+void centreVertically(QWidget* child, int stripHeightTwips)
+{
+    child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* entryForm)
+    : entryForm_(entryForm)
+{
+    Name(this, QStringLiteral("frmMdi"));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetBackground(this, colour::kDarkBlue);
+
+    buildMenus();
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildBannerStrip());
+    column->addWidget(buildTitleStrip());
+    area_ = new QMdiArea;
+    Name(area_, QStringLiteral("mdiArea"));
+    area_->setBackground(colour::kDarkBlue);
+    area_->setFrameShape(QFrame::NoFrame);
+    // A screen narrower than the result window can still reach all of it.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column->addWidget(area_, 1);
+    column->addWidget(buildCommandStrip());
+    setCentralWidget(central);
+
+    MDIForm_Load();
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* back = file->addAction(QStringLiteral("&Back"), this, &MainWindow::cmdBack_Click);
+    back->setObjectName(QStringLiteral("mnuBack"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    const auto page = [this](QMenu* menu, const char* name, const char* caption, const char* key) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption), this, [key] { OpenWebPage(key); });
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    page(help, "mnuOnline", "&Online Help", page::kHelp);
+    page(help, "mnuVisit", "&Visit Us Online", page::kHome);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    page(help, "mnuUpdate", "Check for Software &Update", page::kDownload);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    QAction* about = help->addAction(QStringLiteral("&About Software"), this, [this] { ShowAboutBox(this); });
+    about->setObjectName(QStringLiteral("mnuAbout"));
+
+    QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"), this, [] { OpenWebPage(page::kDonate); });
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    // "Make Money Online" is not offered: its page is reached through Label8.
+}
+
+QWidget* MainWindow::buildBannerStrip()
+{
+    QWidget* picture1 = strip(QStringLiteral("Picture1"), kBannerHeight, colour::kDarkBlue);
+    auto* banner = new LinkLabel(QStringLiteral("lblCorvaneBanner"), QString::fromLatin1(kBannerCaption), 9.75, picture1);
+    SetTextColour(banner, kBannerText);
+    banner->adjustSize();
+    centreVertically(banner, kBannerHeight);
+    connect(banner, &LinkLabel::clicked, this, [] { OpenWebPage(page::kHome); });
+    banner_ = banner;
+    return picture1;
+}
+
+QWidget* MainWindow::buildTitleStrip()
+{
+    QWidget* picture3 = strip(QStringLiteral("Picture3"), kTitleHeight, kLightGreen);
+    softwareName_ = new QLabel(QString::fromLatin1(kAppTitle), picture3);
+    Name(softwareName_, QStringLiteral("lblSoftwareName"));
+    softwareName_->setFont(VerdanaFont(14.25));
+    SetTextColour(softwareName_, colour::kDarkRed);
+    softwareName_->adjustSize();
+    centreVertically(softwareName_, kTitleHeight);
+    return picture3;
+}
+
+QWidget* MainWindow::buildCommandStrip()
+{
+    QWidget* picture2 = strip(QStringLiteral("Picture2"), kCommandHeight, colour::kDarkBlue);
+    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer), 8.25, picture2);
+    SetTextColour(offer, colour::kWhite);
+    offer->setWordWrap(true);
+    connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(page::kFullyBranded); });
+    offer_ = offer;
+
+    back_ = whiteButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"), kBackWidth, picture2);
+    exit_ = whiteButton(QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"), kExitWidth, picture2);
+    centreVertically(back_, kCommandHeight);
+    centreVertically(exit_, kCommandHeight);
+    connect(back_, &QPushButton::clicked, this, &MainWindow::cmdBack_Click);
+    connect(exit_, &QPushButton::clicked, this, &MainWindow::cmdMdiExit_Click);
+    return picture2;
+}
+
+// Places the strips' contents against the width of the whole screen, which a
+// maximized window shares, and loads the result window centred below them.
+void MainWindow::MDIForm_Load()
+{
+    readingWindow_ = new ReadingWindow;
+    QMdiSubWindow* child = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
+    child->setObjectName(QStringLiteral("frmDisplayFrame"));
+    child->resize(readingWindow_->size());
+    child->hide();
+
+    const int screenTwips = screen()->geometry().width() * 15;
+    const auto centredLeft = [screenTwips](const QWidget* w) { return (screenTwips - w->width() * 15) / 2 / 15; };
+    banner_->move(centredLeft(banner_), banner_->y());
+    softwareName_->move(centredLeft(softwareName_), softwareName_->y());
+    exit_->move((screenTwips - (kExitWidth + 20)) / 15, exit_->y());
+    back_->move((screenTwips - (kBackWidth + 1400)) / 15, back_->y());
+    // A screen narrower than the result window keeps its left edge visible.
+    child->move(std::max(0, centredLeft(readingWindow_)), 0);
+
+    const int offerLeft = Twips(120);
+    offer_->setGeometry(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+}
+
+void MainWindow::showReading()
+{
+    showMaximized();
+    for (QMdiSubWindow* child : area_->subWindowList())
+        child->show();
+    readingWindow_->show();
+}
+
+void MainWindow::cmdBack_Click()
+{
+    goingBack_ = true;
+    close();
+    entryForm_->show();
+}
+
+void MainWindow::cmdMdiExit_Click()
+{
+    EndApplication();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!goingBack_)
+        EndApplication();
+}
+
+} // namespace tavrin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QMdiArea;
+class QPushButton;
+
+namespace tavrin {
+
+class ReadingWindow;
+
+// The frame of a shown reading: banner, title and Back/Exit strips around a
+// multiple-document area whose only child is the result window. It exists
+// only while a reading is shown and is destroyed by Back.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `entryForm` is the hidden form that Back shows again.
+    explicit MainWindow(QWidget* entryForm);
+
+    ReadingWindow* readingWindow() const { return readingWindow_; }
+
+    // Shows the main window maximized with the result window inside.
+    void showReading();
+
+    void cmdBack_Click();
+    void cmdMdiExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildBannerStrip();
+    QWidget* buildTitleStrip();
+    QWidget* buildCommandStrip();
+    void MDIForm_Load();
+
+    QWidget* entryForm_;
+    QMdiArea* area_ = nullptr;
+    ReadingWindow* readingWindow_ = nullptr;
+    QLabel* banner_ = nullptr;
+    QLabel* softwareName_ = nullptr;
+    QLabel* offer_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    bool goingBack_ = false;
+};
+
+} // namespace tavrin

@@ -1,0 +1,403 @@
+// The whole road of a reading, through the real windows: the entry form, the
+// reading command, the main window with the result window, Back and Exit.
+#include "entry/entry_form.h"
+#include "shell/end_application.h"
+#include "shell/message_box.h"
+#include "shell/reading_command.h"
+#include "web/today.h"
+#include "web/web_page.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace tavrin {
+namespace {
+
+const QColor kHighlightColour(236, 28, 210);
+
+enum Month { Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep, Oct, Nov, Dec };
+
+struct Day {
+    int month;
+    int day;
+};
+
+struct SignCase {
+    const char* sign;
+    Day first;
+    Day inside;
+    Day last;
+    std::set<int> circles;
+    const char* line;
+    int pathCards;
+};
+
+// Each sign's first and last day, a day inside it, and what its reading marks.
+const SignCase kSigns[] = {
+    {"Aries", {Mar, 21}, {Apr, 2}, {Apr, 20}, {1, 5}, "ln26", 1},
+    {"Taurus", {Apr, 21}, {May, 3}, {May, 20}, {1, 3}, "ln24", 2},
+    {"Gemini", {May, 21}, {Jun, 4}, {Jun, 20}, {2, 5}, "ln36", 1},
+    {"Cancer", {Jun, 21}, {Jul, 5}, {Jul, 20}, {2, 4}, "ln35", 2},
+    {"Leo", {Jul, 21}, {Aug, 6}, {Aug, 20}, {3, 4}, "ln45", 2},
+    {"Virgo", {Aug, 21}, {Sep, 7}, {Sep, 20}, {3, 5}, "ln46", 1},
+    {"Libra", {Sep, 21}, {Oct, 8}, {Oct, 20}, {4, 5}, "ln56", 1},
+    {"Scorpio", {Oct, 21}, {Nov, 9}, {Nov, 20}, {5, 6}, "ln67", 1},
+    {"Sagittarius", {Nov, 21}, {Dec, 10}, {Dec, 20}, {5, 8}, "ln69", 1},
+    {"Capricorn", {Dec, 21}, {Jan, 1}, {Jan, 19}, {5, 7}, "ln68", 1},
+    {"Aquarius", {Jan, 20}, {Feb, 11}, {Feb, 18}, {6, 8}, "ln79", 2},
+    {"Pisces", {Feb, 19}, {Mar, 12}, {Mar, 20}, {6, 9}, "ln710", 2},
+};
+
+const char* const kTrumpLabels[] = {"lblAries", "lblTaurus", "lblGemini", "lblCancer", "lblLeo", "lblVirgo",
+                                    "lblLibra", "lblScorpio", "lblSagittarius", "lblCapricorn", "lblAquarius",
+                                    "lblPisces"};
+const char* const kLines[] = {"ln12", "ln13", "ln16", "ln23", "ln24", "ln26", "ln35", "ln36", "ln45", "ln46", "ln47",
+                              "ln56", "ln58", "ln67", "ln68", "ln69", "ln78", "ln79", "ln89", "ln710", "ln810", "ln910"};
+
+// What a reading shows on the diagram and in the card slots.
+struct Marks {
+    std::set<int> circles;
+    std::set<std::string> lines;
+    std::set<std::string> trumps;
+    int visiblePathCards = 0;
+    int tab = -1;
+    QString sign;
+
+    bool operator==(const Marks&) const = default;
+};
+
+class ReadingRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MessageBox::setHandler([this](const MessageBox::Message& m) {
+            messages.push_back(m.text);
+            return MessageBox::Answer::No;
+        });
+        SetPageOpener([this](const QString& address) { pages.push_back(address); });
+        SetProcessEnder([this] { ++ended; });
+        form = std::make_unique<EntryForm>();
+        ConnectReadingCommand(*form);
+        form->show();
+        messages.clear();
+    }
+
+    void TearDown() override
+    {
+        delete mainWindow();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MessageBox::setHandler({});
+        SetPageOpener({});
+        SetProcessEnder({});
+    }
+
+    template <typename T = QWidget>
+    T* formChild(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    static QMainWindow* mainWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frmMdi") && !w->testAttribute(Qt::WA_WState_Hidden))
+                return static_cast<QMainWindow*>(w);
+        }
+        return nullptr;
+    }
+
+    template <typename T = QWidget>
+    static T* mainChild(const char* name)
+    {
+        QMainWindow* main = mainWindow();
+        return main ? main->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void enter(const QString& name, Day date, int year = 1980)
+    {
+        auto* box = formChild<QLineEdit>("txtName");
+        box->clear();
+        QTest::keyClicks(box, name);
+        formChild<QComboBox>("cboDate")->setCurrentIndex(date.day - 1);
+        formChild<QComboBox>("cboMonth")->setCurrentIndex(date.month);
+        formChild<QComboBox>("cboYear")->setCurrentText(QString::number(year));
+    }
+
+    static void selectTab(int index) { mainChild<QTabWidget>("SSTab1")->setCurrentIndex(index); }
+
+    void askForReading() { formChild<QAbstractButton>("cmdProceed")->click(); }
+
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void back()
+    {
+        mainChild<QAbstractButton>("cmdBack")->click();
+        settle();
+    }
+
+    static Marks marks()
+    {
+        Marks m;
+        QWidget* window = mainChild("frmDisplay");
+        if (!window)
+            return m;
+        for (QWidget* circle : window->findChildren<QWidget*>(QStringLiteral("ShpCircle"))) {
+            if (circle->property("fillColor").value<QColor>() == kHighlightColour)
+                m.circles.insert(circle->property("index").toInt());
+        }
+        for (const char* name : kLines) {
+            QWidget* line = window->findChild<QWidget*>(QString::fromLatin1(name));
+            if (line && line->property("lineColor").value<QColor>() == kHighlightColour)
+                m.lines.insert(name);
+        }
+        for (const char* name : kTrumpLabels) {
+            QWidget* label = window->findChild<QWidget*>(QString::fromLatin1(name));
+            if (label && label->isVisible())
+                m.trumps.insert(name);
+        }
+        for (const char* name : {"picPathsCardOne", "picPathsCardTwo"}) {
+            QWidget* card = window->findChild<QWidget*>(QString::fromLatin1(name));
+            if (card && !card->isHidden())
+                ++m.visiblePathCards;
+        }
+        m.tab = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex();
+        m.sign = window->findChild<QLabel*>(QStringLiteral("lblSunSignName"))->text();
+        return m;
+    }
+
+    // Everything the result window shows, by control: texts, visibility,
+    // colours and pictures.
+    static std::map<QString, QString> snapshot()
+    {
+        std::map<QString, QString> shown;
+        QWidget* window = mainChild("frmDisplay");
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty())
+                continue;
+            QString key = w->objectName();
+            if (w->property("index").isValid())
+                key += QString::number(w->property("index").toInt());
+            QString value = w->isHidden() ? QStringLiteral("hidden|") : QStringLiteral("shown|");
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                value += label->text();
+                const QPixmap picture = label->pixmap();
+                if (!picture.isNull())
+                    value += QString::number(qHash(QByteArray(reinterpret_cast<const char*>(picture.toImage().constBits()),
+                                                              picture.toImage().sizeInBytes())));
+            } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                value += box->toPlainText();
+            } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
+                value += box->toPlainText();
+            }
+            for (const char* colour : {"fillColor", "lineColor"}) {
+                if (w->property(colour).isValid())
+                    value += w->property(colour).value<QColor>().name();
+            }
+            shown[key] = value;
+        }
+        return shown;
+    }
+
+    std::unique_ptr<EntryForm> form;
+    std::vector<QString> messages;
+    std::vector<QString> pages;
+    int ended = 0;
+};
+
+TEST_F(ReadingRoad, EverySignFromItsFirstToItsLastDay)
+{
+    for (const SignCase& sign : kSigns) {
+        for (Day day : {sign.first, sign.inside, sign.last}) {
+            SCOPED_TRACE(std::string(sign.sign) + " " + std::to_string(day.month + 1) + "/" + std::to_string(day.day));
+            enter(QStringLiteral("ANN"), day);
+            askForReading();
+            ASSERT_NE(mainWindow(), nullptr);
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_TRUE(mainChild("frmDisplay")->isVisible());
+            Marks expected{sign.circles, {sign.line}, {std::string("lbl") + sign.sign}, sign.pathCards, 0,
+                           QString::fromLatin1(sign.sign)};
+            EXPECT_EQ(marks(), expected);
+            back();
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ReadingRoad, BackShowsTheSameFormAndAsksNothing)
+{
+    enter(QStringLiteral("MIRA"), {Jul, 30}, 1964);
+    askForReading();
+    ASSERT_NE(mainWindow(), nullptr);
+    back();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(formChild<QLineEdit>("txtName")->text(), "MIRA");
+    EXPECT_EQ(formChild<QComboBox>("cboDate")->currentText(), "30");
+    EXPECT_EQ(formChild<QComboBox>("cboMonth")->currentText(), "July");
+    EXPECT_EQ(formChild<QComboBox>("cboYear")->currentText(), "1964");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(ReadingRoad, ASecondReadingCarriesNoMarkOfTheFirst)
+{
+    enter(QStringLiteral("ANN"), {Apr, 2});
+    askForReading();
+    selectTab(2);
+    back();
+    enter(QStringLiteral("ANN"), {Mar, 12});
+    askForReading();
+    const Marks pisces{{6, 9}, {"ln710"}, {"lblPisces"}, 2, 0, QStringLiteral("Pisces")};
+    EXPECT_EQ(marks(), pisces);
+}
+
+TEST_F(ReadingRoad, TheSameSignGivesTheSameWindowWhateverTheNameYearOrDay)
+{
+    enter(QStringLiteral("ANN"), {Oct, 22}, 1901);
+    askForReading();
+    const auto first = snapshot();
+    back();
+    enter(QStringLiteral("BARTHOLOMEW SMITH"), {Nov, 20}, 2050);
+    askForReading();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(first.at(QStringLiteral("lblSunSignName")), "shown|Scorpio");
+}
+
+TEST_F(ReadingRoad, ARefusedEntryShowsNoReading)
+{
+    enter(QStringLiteral("ANN"), {Apr, 31});
+    askForReading();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Please Enter Correct Date Or Month !");
+}
+
+TEST_F(ReadingRoad, TheFileMenuAsksForTheReadingAsTheButtonDoes)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    formChild<QAction>("mnuGetMyKabbalisticAstrology")->trigger();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(marks().sign, "Aquarius");
+}
+
+TEST_F(ReadingRoad, FileBackIsTheBackButton)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    mainChild<QAction>("mnuBack")->trigger();
+    settle();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ended, 0);
+}
+
+// Exit, File > Exit and the main window's close box all end the program,
+// although the entry form still exists, hidden.
+TEST_F(ReadingRoad, EveryExitOfTheMainWindowEndsTheProgram)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> exits = {
+        {"Exit button", [] { mainChild<QAbstractButton>("cmdMdiExit")->click(); }},
+        {"File > Exit", [] { mainChild<QAction>("mnuExit")->trigger(); }},
+        {"close box", [] { mainWindow()->close(); }},
+    };
+    for (const auto& [how, exit] : exits) {
+        SCOPED_TRACE(how);
+        enter(QStringLiteral("ANN"), {Jan, 25});
+        askForReading();
+        ASSERT_NE(mainWindow(), nullptr);
+        const int before = ended;
+        exit();
+        settle();
+        EXPECT_EQ(ended, before + 1);
+        EXPECT_EQ(mainWindow(), nullptr);
+        EXPECT_FALSE(form->isVisible());
+        form->show();
+    }
+}
+
+TEST_F(ReadingRoad, TheMainWindowsLinksOpenTheirPagesAndChangeNothing)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    const auto before = snapshot();
+    const QString base = PageAddress(QString());
+    const std::vector<std::pair<std::function<void()>, QString>> links = {
+        {[] { mainChild<QAction>("mnuOnline")->trigger(); }, "help-web-page"},
+        {[] { mainChild<QAction>("mnuVisit")->trigger(); }, "home-page"},
+        {[] { mainChild<QAction>("mnuUpdate")->trigger(); }, "download-web-page"},
+        {[] { mainChild<QAction>("mnuDonate")->trigger(); }, "donate"},
+        {[] { QTest::mouseClick(mainChild("lblCorvaneBanner"), Qt::LeftButton); }, "home-page"},
+        {[] { QTest::mouseClick(mainChild("Label8"), Qt::LeftButton); }, "fully-branded"},
+    };
+    for (const auto& [click, key] : links) {
+        pages.clear();
+        click();
+        EXPECT_EQ(pages, std::vector<QString>{base + key});
+    }
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(ReadingRoad, TheMainWindowsMenusReadAsDesigned)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    const std::pair<const char*, const char*> captions[] = {
+        {"mnuBack", "&Back"},   {"mnuExit", "E&xit"},   {"mnuOnline", "&Online Help"},
+        {"mnuVisit", "&Visit Us Online"}, {"mnuUpdate", "Check for Software &Update"},
+        {"mnuAbout", "&About Software"},  {"mnuDonate", "&Donate"},
+    };
+    for (const auto& [name, caption] : captions) {
+        auto* action = mainChild<QAction>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), caption) << name;
+    }
+    for (const char* separator : {"mnuSep1", "mnuSep2"})
+        EXPECT_TRUE(mainChild<QAction>(separator)->isSeparator()) << separator;
+    EXPECT_EQ(mainChild<QAbstractButton>("cmdBack")->text(), "&Back");
+    EXPECT_EQ(mainChild<QAbstractButton>("cmdMdiExit")->text(), "&Exit");
+    EXPECT_EQ(mainChild<QLabel>("lblSoftwareName")->text(), "Tavrin");
+    EXPECT_EQ(mainWindow()->windowTitle(), "Tavrin v1.20");
+    EXPECT_TRUE(mainWindow()->isMaximized());
+}
+
+// Exit stands 20 twips from the right edge of the screen and Back 1400 twips,
+// leaving a gap of 45 twips (3 px) between them; the titles are centred.
+TEST_F(ReadingRoad, TheStripsArePlacedAgainstTheScreenWidth)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    const int screenWidth = mainWindow()->screen()->geometry().width();
+    auto* exitButton = mainChild("cmdMdiExit");
+    auto* backButton = mainChild("cmdBack");
+    EXPECT_EQ(exitButton->width(), 89);
+    EXPECT_EQ(backButton->width(), 84);
+    EXPECT_NEAR(exitButton->x() + exitButton->width(), screenWidth - 1, 1);
+    EXPECT_NEAR(exitButton->x() - (backButton->x() + backButton->width()), 3, 1);
+    for (const char* title : {"lblCorvaneBanner", "lblSoftwareName"}) {
+        QWidget* label = mainChild(title);
+        EXPECT_NEAR(label->x() * 2 + label->width(), screenWidth, 2) << title;
+    }
+}
+
+} // namespace
+} // namespace tavrin
