@@ -72,11 +72,12 @@ MainWindow::MainWindow(QWidget* entryForm)
     Name(this, QStringLiteral("frmMdi"));
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setAttribute(Qt::WA_DeleteOnClose);
-    SetBackground(this, colour::kDarkBlue);
 
     buildMenus();
 
+    // Only the client area is dark blue; the menu bar keeps the desktop's look.
     auto* central = new QWidget;
+    SetBackground(central, colour::kDarkBlue);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
