@@ -13,8 +13,8 @@ namespace {
 constexpr double kGrid = 64.0;
 constexpr double kTileInset = 2.0;
 constexpr double kTileRadius = 12.0;
-constexpr double kSphereRadius = 4.6;
-constexpr double kPathWidth = 2.2;
+constexpr double kSphereRadius = 3.6;
+constexpr double kPathWidth = 1.8;
 
 struct Point {
     double x;
@@ -22,10 +22,11 @@ struct Point {
 };
 
 // Keter, Chokmah, Binah, Chesed, Gevurah, Tiphereth, Netzach, Hod, Yesod,
-// Malkhuth: three pillars, Chokmah on the right as the Tree faces you.
+// Malkhuth: three pillars, Chokmah on the right as the Tree faces you, the
+// heights in the proportions of the reading window's diagram.
 constexpr std::array<Point, 10> kSpheres = {{
-    {32, 8.5}, {45.5, 16}, {18.5, 16}, {45.5, 30}, {18.5, 30},
-    {32, 36}, {45.5, 44}, {18.5, 44}, {32, 49.5}, {32, 57},
+    {32, 8.5}, {45, 15.5}, {19, 15.5}, {45, 26}, {19, 26},
+    {32, 33.8}, {45, 40.8}, {19, 40.8}, {32, 47.7}, {32, 55.5},
 }};
 
 // The twenty-two paths, by sphere position (1 Keter .. 10 Malkhuth).

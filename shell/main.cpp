@@ -1,4 +1,5 @@
 #include "entry/entry_form.h"
+#include "shell/app_icon.h"
 #include "shell/message_box.h"
 #include "shell/reading_command.h"
 #include "shell/single_instance.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     // The entry form is hidden while a reading is shown; the program ends
     // only through EndApplication.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(tavrin::AppIcon());
     tavrin::EntryForm form;
     tavrin::ConnectReadingCommand(form);
     form.show();
