@@ -23,6 +23,12 @@ void SphereCircle::setDottedOutline(const QColor& colour)
     update();
 }
 
+void SphereCircle::setFocusMarked(bool marked)
+{
+    focusMarked_ = marked;
+    update();
+}
+
 void SphereCircle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -35,6 +41,15 @@ void SphereCircle::paintEvent(QPaintEvent*)
         painter.setPen(QPen(outline_, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(area);
+    }
+    if (focusMarked_) {
+        // White on a black lining stands out on any fill and on the
+        // background; drawn in logical pixels, it stays sharp at any ratio.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawEllipse(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 }
 

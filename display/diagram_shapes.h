@@ -12,6 +12,7 @@ namespace tavrin {
 class SphereCircle : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(bool focusMarked READ focusMarked WRITE setFocusMarked)
 
 public:
     SphereCircle(const QRect& geometry, const QColor& fill, QWidget* parent);
@@ -22,12 +23,18 @@ public:
     // A dotted outline drawn around the fill (the hidden sphere).
     void setDottedOutline(const QColor& colour);
 
+    // A ring along the edge, over the fill, that shows the sphere has the
+    // keyboard focus. It leaves the fill colour as it is.
+    bool focusMarked() const { return focusMarked_; }
+    void setFocusMarked(bool marked);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor fill_;
     QColor outline_; // invalid: no outline
+    bool focusMarked_ = false;
 };
 
 // A straight line of the diagram between two points of its parent, `width`

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace tavrin {
 
@@ -25,6 +26,16 @@ QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, co
     box->setPalette(palette);
     box->setGeometry(TwipsRect(twips));
     return box;
+}
+
+void NameDescriptionBox(QPlainTextEdit* box, const QString& name)
+{
+    const QString scrollBar = name + QStringLiteral(" scroll bar");
+    box->setAccessibleName(name);
+    box->viewport()->setAccessibleName(name);
+    box->verticalScrollBar()->setAccessibleName(scrollBar);
+    // The scroll bar stands in a container of its own.
+    box->verticalScrollBar()->parentWidget()->setAccessibleName(scrollBar);
 }
 
 QLabel* AddParagraphLabel(QWidget* parent, const QString& objectName, const QRect& twips)

@@ -14,6 +14,10 @@ namespace tavrin {
 // never edit.
 QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, const QRect& twips);
 
+// Names a description box for a screen reader after what it holds, its
+// text area and scroll bar too.
+void NameDescriptionBox(QPlainTextEdit* box, const QString& name);
+
 // A fixed paragraph at `twips`: centred, wrapped, cut off at its bottom edge,
 // not selectable.
 QLabel* AddParagraphLabel(QWidget* parent, const QString& objectName, const QRect& twips);

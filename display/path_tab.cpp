@@ -1,9 +1,11 @@
+#include "display/accessible_names.h"
 #include "display/image_list.h"
 #include "display/panes.h"
 #include "display/tab_pages.h"
 #include "display/text_look.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <array>
 
@@ -16,13 +18,15 @@ struct CardColumn {
     const char* picture;
     const char* caption;
     const char* text;
+    const char* card; // which card, in the accessible names
     int left, width;
 };
 
 constexpr std::array<CardColumn, 2> kColumns = {{
-    {"lblPathsCardNameOne", "picPathsCardOne", "lblCaptionMoreAboutIchingHexagram", "txtAboutYourPathsCardsOne", 150,
-     4215},
-    {"lblPathsCardNameTwo", "picPathsCardTwo", "lblMoreAboutCaption", "txtAboutYourPathsCardsTwo", 4470, 3855},
+    {"lblPathsCardNameOne", "picPathsCardOne", "lblCaptionMoreAboutIchingHexagram", "txtAboutYourPathsCardsOne",
+     "first card", 150, 4215},
+    {"lblPathsCardNameTwo", "picPathsCardTwo", "lblMoreAboutCaption", "txtAboutYourPathsCardsTwo",
+     "second card", 4470, 3855},
 }};
 
 struct FieldRow {
@@ -49,30 +53,39 @@ constexpr int kValueWidth = 5625;
 
 void addCardColumn(QWidget* panel, const CardColumn& column)
 {
+    const QString hexagram = QStringLiteral("Iching hexagram");
+    const QString moreAbout = QStringLiteral("More About Iching Hexagram");
     // Room for a long card name to take two lines.
-    AddLabel(panel, column.name, QString(), look::kCardName, QRect(column.left, 2280, column.width, 480),
-             Qt::AlignLeft | Qt::AlignBottom);
-    AddPictureFrame(panel, column.picture, column.left, 2790);
-    AddLabel(panel, column.caption, QStringLiteral("More About Iching Hexagram"), look::kSectionCaption,
-             QRect(column.left, 4020, column.width, 240));
-    AddDescriptionBox(panel, column.text, QRect(column.left, 4290, column.width, 975));
+    QLabel* cardName = AddLabel(panel, column.name, QString(), look::kCardName,
+                                QRect(column.left, 2280, column.width, 480), Qt::AlignLeft | Qt::AlignBottom);
+    ReadWithCaption(cardName, hexagram);
+    ReadWithCardName(AddPictureFrame(panel, column.picture, column.left, 2790), hexagram, cardName);
+    AddLabel(panel, column.caption, moreAbout, look::kSectionCaption, QRect(column.left, 4020, column.width, 240));
+    NameDescriptionBox(AddDescriptionBox(panel, column.text, QRect(column.left, 4290, column.width, 975)),
+                       moreAbout + QStringLiteral(", ") + QString::fromLatin1(column.card));
 }
 
 } // namespace
 
 void BuildPathTab(QWidget* panel)
 {
-    AddLabel(panel, QStringLiteral("lblPathName"), QString(), look::kPathHeading, QRect(150, 90, 8175, 255));
-    AddDescriptionBox(panel, QStringLiteral("txtPathDecs"), QRect(150, 390, 8175, 1815));
+    ReadWithCaption(
+        AddLabel(panel, QStringLiteral("lblPathName"), QString(), look::kPathHeading, QRect(150, 90, 8175, 255)),
+        QStringLiteral("Your path"));
+    NameDescriptionBox(AddDescriptionBox(panel, QStringLiteral("txtPathDecs"), QRect(150, 390, 8175, 1815)),
+                       QStringLiteral("About your path"));
     for (const CardColumn& column : kColumns)
         addCardColumn(panel, column);
 
     int top = kFieldsTop;
     for (const FieldRow& field : kFields) {
         const QString valueName = QString::fromLatin1(field.valueName);
-        AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), QString::fromLatin1(field.caption),
-                 look::kFieldCaption, QRect(kCaptionLeft, top, kCaptionWidth, kFieldHeight));
-        AddLabel(panel, valueName, QString(), look::kFieldValue, QRect(kValueLeft, top, kValueWidth, kFieldHeight));
+        const QString caption = QString::fromLatin1(field.caption);
+        AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), caption, look::kFieldCaption,
+                 QRect(kCaptionLeft, top, kCaptionWidth, kFieldHeight));
+        ReadWithCaption(
+            AddLabel(panel, valueName, QString(), look::kFieldValue, QRect(kValueLeft, top, kValueWidth, kFieldHeight)),
+            caption);
         top += kFieldPitch;
     }
 

@@ -1,14 +1,16 @@
 #include "display/reading_window.h"
 
+#include "display/accessible_names.h"
 #include "display/apply_setting.h"
+#include "display/sphere_keyboard.h"
 #include "display/tab_control.h"
 #include "display/text_look.h"
-#include "reading/reference_texts.h"
 #include "shell/look.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -52,6 +54,7 @@ ReadingWindow::ReadingWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWin
     buildDiagramFrame();
     buildTabs();
     routeMouseMoves();
+    letKeyboardWalkSpheres();
     Form_Load();
 }
 
@@ -74,6 +77,7 @@ void ReadingWindow::buildDiagramFrame()
     Name(frame2_, QStringLiteral("Frame2"));
     SetBackground(frame2_, colour::kDarkBlue);
     frame2_->setGeometry(TwipsRect(kFrame2));
+    frame2_->setAccessibleName(frame1->title());
     diagram_ = BuildTreeDiagram(frame2_);
     clearing_.push_back(frame2_);
 }
@@ -84,14 +88,18 @@ void ReadingWindow::buildTabs()
     auto* tabs = new TabControl(area.size(), Twips(kTabBarHeight), this);
     tabs_ = tabs;
     Name(tabs_, QStringLiteral("SSTab1"));
+    tabs_->setAccessibleName(QStringLiteral("Your reading"));
+    tabs_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("Pages of your reading"));
     tabs_->move(area.topLeft());
     QTabBar* bar = tabs->wrappedTabBar();
     bar->setFont(VerdanaFont(8.25, false));
 
     std::array<QWidget*, kTabs.size()> panels{};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const QString caption = QString::fromLatin1(kTabs[i].caption);
         panels[i] = makePanel(kTabs[i].panel);
-        tabs_->addTab(panels[i], QString::fromLatin1(kTabs[i].caption));
+        panels[i]->setAccessibleName(caption.simplified());
+        tabs_->addTab(panels[i], caption);
     }
     BuildSpheresTab(panels[0]);
     BuildPathTab(panels[1]);
@@ -120,6 +128,14 @@ void ReadingWindow::routeMouseMoves()
     }
 }
 
+void ReadingWindow::letKeyboardWalkSpheres()
+{
+    new SphereKeyboard(diagram_, [this](int index) { lblClick_MouseMove(index); }, this);
+    // The window still opens with the focus on the tab strip, not on the
+    // first sphere, which would mark it before the user has moved.
+    tabs_->setFocus();
+}
+
 void ReadingWindow::Form_Load()
 {
     diagram_.hintPicture->move(Twips(240), Twips(5160));
@@ -143,22 +159,31 @@ void ReadingWindow::lblClick_MouseMove(int index)
 {
     diagram_.hintPicture->hide();
     diagram_.hintCaption->hide();
-    const std::string_view description = ReferenceTexts::Get().sphere(index);
-    signTab_.sphereDescription->setText(
-        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+    signTab_.sphereDescription->setText(SphereDescription(index));
     signTab_.sphereName->setText(SphereName(index));
+    refreshSphereDisplayNames();
 }
 
 void ReadingWindow::clearSphereDisplay()
 {
     signTab_.sphereName->clear();
     signTab_.sphereDescription->clear();
+    refreshSphereDisplayNames();
+}
+
+void ReadingWindow::refreshSphereDisplayNames()
+{
+    RefreshAccessibleName(signTab_.sphereName);
+    RefreshAccessibleName(signTab_.sphereDescription);
 }
 
 void ReadingWindow::applySettings(const std::vector<WindowSetting>& settings)
 {
     for (const WindowSetting& setting : settings)
         ApplySetting(this, setting);
+    // A card's picture frame reads the card's name, which may come later.
+    for (QLabel* label : findChildren<QLabel*>())
+        RefreshAccessibleName(label);
 }
 
 } // namespace tavrin

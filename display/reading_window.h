@@ -35,10 +35,12 @@ private:
     void buildDiagramFrame();
     void buildTabs();
     void routeMouseMoves();
+    void letKeyboardWalkSpheres();
     void Form_Load();
 
     void lblClick_MouseMove(int index);
     void clearSphereDisplay();
+    void refreshSphereDisplayNames();
 
     QWidget* frame2_ = nullptr;
     QTabWidget* tabs_ = nullptr;

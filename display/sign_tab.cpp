@@ -1,3 +1,4 @@
+#include "display/accessible_names.h"
 #include "display/panes.h"
 #include "display/tab_pages.h"
 #include "display/text_look.h"
@@ -22,13 +23,18 @@ QLabel* addCentredLine(QWidget* panel, const QString& name, const QString& capti
 SignTab BuildSignTab(QWidget* panel)
 {
     SignTab tab{};
-    addCentredLine(panel, QStringLiteral("lblSunSignName"), QString(), look::kSignHeading, 120);
+    ReadWithCaption(addCentredLine(panel, QStringLiteral("lblSunSignName"), QString(), look::kSignHeading, 120),
+                    QStringLiteral("Your sun sign"));
     tab.sunSignDescription = AddParagraphLabel(panel, QStringLiteral("lblSunSignDesc"), QRect(kLeft, 450, kWidth, 2775));
-    addCentredLine(panel, QStringLiteral("lblCaptionPathAssociated"), QStringLiteral("Path Associated With Your Sun Sign"),
-                   look::kSignHeading, 3330);
-    addCentredLine(panel, QStringLiteral("lblLiesPathName"), QString(), look::kTabPathName, 3660);
+    ReadWithCaption(tab.sunSignDescription, QStringLiteral("About your sun sign"));
+    const QString pathCaption = QStringLiteral("Path Associated With Your Sun Sign");
+    addCentredLine(panel, QStringLiteral("lblCaptionPathAssociated"), pathCaption, look::kSignHeading, 3330);
+    ReadWithCaption(addCentredLine(panel, QStringLiteral("lblLiesPathName"), QString(), look::kTabPathName, 3660),
+                    pathCaption);
     tab.sphereName = addCentredLine(panel, QStringLiteral("lblSphereName"), QString(), look::kHoveredSphereName, 4020);
+    ReadWithCaption(tab.sphereName, QStringLiteral("Sphere"));
     tab.sphereDescription = AddParagraphLabel(panel, QStringLiteral("lblSphereDesc"), QRect(kLeft, 4350, kWidth, 2655));
+    ReadWithCaption(tab.sphereDescription, QStringLiteral("About the sphere"));
     addCentredLine(panel, QStringLiteral("lblCaptionMoveYourMouse"),
                    QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"),
                    look::kTabHint, 7170);

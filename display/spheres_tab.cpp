@@ -1,3 +1,4 @@
+#include "display/accessible_names.h"
 #include "display/image_list.h"
 #include "display/panes.h"
 #include "display/tab_pages.h"
@@ -5,6 +6,7 @@
 #include "shell/look.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <array>
 
@@ -39,29 +41,57 @@ constexpr std::array<FieldRow, 9> kFields = {{
     {"Keyword", "lbl%1Keyword", 2250, 2370, 4650},
 }};
 
-void addSphereBlock(QWidget* panel, const QString& which, int top)
-{
-    const auto named = [&which](const char* pattern) { return QString::fromLatin1(pattern).arg(which); };
+// One sphere block: "%1" in its control names, the sphere it tells of in
+// the accessible names, and its top.
+struct BlockRow {
+    const char* which;
+    const char* sphere;
+    int top;
+};
 
-    AddLabel(panel, named("lblCaption%1IchingHexagram"), QStringLiteral("Iching hexagram"), look::kFieldCaption,
+constexpr std::array<BlockRow, 2> kBlocks = {{
+    {"One", "first sphere", 0},
+    {"Two", "second sphere", kSecondBlockTop},
+}};
+
+const QString kHexagramCaption = QStringLiteral("Iching hexagram");
+
+void addSphereBlock(QWidget* panel, const BlockRow& block)
+{
+    const QString which = QString::fromLatin1(block.which);
+    const auto named = [&which](const char* pattern) { return QString::fromLatin1(pattern).arg(which); };
+    const auto ofSphere = [&block](const char* what) {
+        return QString::fromLatin1(what) + QStringLiteral(", ") + QString::fromLatin1(block.sphere);
+    };
+    const int top = block.top;
+
+    AddLabel(panel, named("lblCaption%1IchingHexagram"), kHexagramCaption, look::kFieldCaption,
              QRect(120, top + 30, 1680, 240));
-    AddLabel(panel, named("lbSephirothS%1CardName"), QString(), look::kCardName, QRect(1830, top + 30, 5100, 255));
-    AddDescriptionBox(panel, named("txt%1SephriothCardDesc"), QRect(120, top + 300, 5775, 735));
-    AddPictureFrame(panel, named("Pic%1SephirothsCard"), 7050, top + 60);
+    QLabel* cardName =
+        AddLabel(panel, named("lbSephirothS%1CardName"), QString(), look::kCardName, QRect(1830, top + 30, 5100, 255));
+    ReadWithCaption(cardName, kHexagramCaption);
+    NameDescriptionBox(AddDescriptionBox(panel, named("txt%1SephriothCardDesc"), QRect(120, top + 300, 5775, 735)),
+                       ofSphere("Iching hexagram card text"));
+    ReadWithCardName(AddPictureFrame(panel, named("Pic%1SephirothsCard"), 7050, top + 60), kHexagramCaption, cardName);
 
     for (const FieldRow& field : kFields) {
         const QString valueName = named(field.valueName);
-        const QRect caption(field.left, top + field.top, field.width, kCaptionHeight);
-        AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), QString::fromLatin1(field.caption),
-                 look::kFieldCaption, caption);
-        AddLabel(panel, valueName, QString(), look::kFieldValue, caption.translated(0, kCaptionHeight));
+        const QString caption = QString::fromLatin1(field.caption);
+        const QRect place(field.left, top + field.top, field.width, kCaptionHeight);
+        AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), caption, look::kFieldCaption, place);
+        ReadWithCaption(AddLabel(panel, valueName, QString(), look::kFieldValue, place.translated(0, kCaptionHeight)),
+                        caption.trimmed());
     }
 
-    AddLabel(panel, named("lbl%1SphereHead"), QString(), look::kSphereHeading, QRect(120, top + 2820, 5775, kHeadingHeight));
-    AddDescriptionBox(panel, named("txt%1SphereDesc"), QRect(120, top + 3075, 5775, 735));
+    QLabel* head = AddLabel(panel, named("lbl%1SphereHead"), QString(), look::kSphereHeading,
+                            QRect(120, top + 2820, 5775, kHeadingHeight));
+    ReadWithCaption(head, QStringLiteral("Your ") + QString::fromLatin1(block.sphere));
+    NameDescriptionBox(AddDescriptionBox(panel, named("txt%1SphereDesc"), QRect(120, top + 3075, 5775, 735)),
+                       ofSphere("About your sphere"));
     AddLabel(panel, named("lblCaption%1AboutYourArchangel"), QStringLiteral("About Your Archangel"),
              look::kSectionCaption, QRect(6000, top + 2820, 2445, kHeadingHeight));
-    AddDescriptionBox(panel, named("txt%1AngelDesc"), QRect(6000, top + 3075, 2295, 735));
+    NameDescriptionBox(AddDescriptionBox(panel, named("txt%1AngelDesc"), QRect(6000, top + 3075, 2295, 735)),
+                       ofSphere("About Your Archangel"));
 }
 
 void addRule(QWidget* panel)
@@ -72,15 +102,16 @@ void addRule(QWidget* panel)
     // A drawing only: the panel below it still sees the pointer.
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);
     rule->setGeometry(TwipsRect(0, kRuleTop, kPanelWidth, 15));
+    rule->setAccessibleName(QStringLiteral("Rule between the two spheres"));
 }
 
 } // namespace
 
 void BuildSpheresTab(QWidget* panel)
 {
-    addSphereBlock(panel, QStringLiteral("One"), 0);
+    addSphereBlock(panel, kBlocks[0]);
     addRule(panel);
-    addSphereBlock(panel, QStringLiteral("Two"), kSecondBlockTop);
+    addSphereBlock(panel, kBlocks[1]);
     new ImageList(QStringLiteral("IMGSephirothsOneCard"), panel);
     new ImageList(QStringLiteral("IMGSephirothsTwoCard"), panel);
 }

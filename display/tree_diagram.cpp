@@ -3,6 +3,7 @@
 #include "display/diagram_shapes.h"
 #include "display/pointing_hand.h"
 #include "display/text_look.h"
+#include "reading/reference_texts.h"
 #include "shell/look.h"
 
 #include <QLabel>
@@ -104,10 +105,26 @@ QLine twipsLine(const LineRow& row)
     return {Twips(row.x1), Twips(row.y1), Twips(row.x2), Twips(row.y2)};
 }
 
-void addLines(QWidget* panel, const auto& rows, int width, const QColor& colour)
+PathLine* addLine(QWidget* panel, const LineRow& row, int width, const QColor& colour)
 {
-    for (const auto& row : rows)
-        Name(new PathLine(twipsLine(row), width, colour, panel), row.name);
+    auto* line = new PathLine(twipsLine(row), width, colour, panel);
+    Name(line, row.name);
+    return line;
+}
+
+// A path line is named "ln" followed by the numbers (from 1) of the spheres
+// it joins; only the second one may have two digits.
+QString pathLineName(const LineRow& row)
+{
+    const QString digits = QString::fromLatin1(row.name).mid(2);
+    return QStringLiteral("Path from %1 to %2")
+        .arg(SphereName(digits.left(1).toInt() - 1), SphereName(digits.mid(1).toInt() - 1));
+}
+
+void addPaths(QWidget* panel)
+{
+    for (const LineRow& row : kPaths)
+        addLine(panel, row, kPathWidth, kUnmarked)->setAccessibleName(pathLineName(row));
 }
 
 // A label as wide as its caption, at (`left`, `top`) twips.
@@ -120,25 +137,29 @@ QLabel* addFittedLabel(QWidget* panel, const char* name, const char* caption, co
     return label;
 }
 
-void addCircles(QWidget* panel)
+std::vector<SphereCircle*> addCircles(QWidget* panel)
 {
+    std::vector<SphereCircle*> circles;
     for (int i = 0; i < kDiagramSphereCount; ++i) {
         const SphereRow& row = kSpheres[i];
         auto* circle = new SphereCircle(TwipsRect(row.circleLeft, row.circleTop, kSphereWidth, kSphereHeight),
                                         kUnmarked, panel);
         Name(circle, QStringLiteral("ShpCircle"));
         circle->setProperty("index", i);
+        circle->setAccessibleName(SphereName(i) + QStringLiteral(" circle"));
         if (i == kDaat)
             circle->setDottedOutline(kDaatOutline);
+        circles.push_back(circle);
     }
+    return circles;
 }
 
 void addPathNames(QWidget* panel)
 {
-    std::array<LineRow, kPathNames.size()> pointers{};
-    for (std::size_t i = 0; i < kPathNames.size(); ++i)
-        pointers[i] = kPathNames[i].pointer;
-    addLines(panel, pointers, kPointerWidth, kPointerColour);
+    for (const PathNameRow& row : kPathNames) {
+        PathLine* pointer = addLine(panel, row.pointer, kPointerWidth, kPointerColour);
+        pointer->setAccessibleName(QStringLiteral("Pointer to ") + QString::fromUtf8(row.caption));
+    }
     for (const PathNameRow& row : kPathNames)
         addFittedLabel(panel, row.name, row.caption, look::kPathLabel, row.left, row.top);
 }
@@ -163,6 +184,8 @@ std::vector<QLabel*> addHoverLabels(QWidget* panel)
         ApplyLook(label, look::kSphereLabel);
         label->setGeometry(TwipsRect(row.labelLeft, row.labelTop, row.labelWidth, kSphereHeight));
         label->setCursor(Qt::PointingHandCursor);
+        label->setAccessibleName(SphereName(i));
+        label->setAccessibleDescription(SphereDescription(i));
         labels.push_back(label);
     }
     return labels;
@@ -177,16 +200,23 @@ QString SphereName(int index)
     return QString::fromUtf8(kSpheres[index].name);
 }
 
+QString SphereDescription(int index)
+{
+    const std::string_view description = ReferenceTexts::Get().sphere(index);
+    return QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()));
+}
+
 TreeDiagram BuildTreeDiagram(QWidget* panel)
 {
-    addLines(panel, kPaths, kPathWidth, kUnmarked);
-    addCircles(panel);
+    addPaths(panel);
+    TreeDiagram diagram{};
+    diagram.circles = addCircles(panel);
     addPathNames(panel);
     addTrumps(panel);
 
-    TreeDiagram diagram{};
     diagram.hintPicture = new PointingHand(panel);
     Name(diagram.hintPicture, QStringLiteral("ImgMoveMouseButton"));
+    diagram.hintPicture->setAccessibleName(QStringLiteral("Pointing hand"));
     diagram.hintCaption = AddLabel(panel, QStringLiteral("lblMoveMouseButton"), QStringLiteral("Move Your Mouse Button"),
                                    look::kHintCaption, QRect(0, 0, kHintCaptionWidth, kHintCaptionHeight),
                                    Qt::AlignHCenter | Qt::AlignTop);

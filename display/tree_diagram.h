@@ -9,15 +9,21 @@ class QWidget;
 
 namespace tavrin {
 
+class SphereCircle;
+
 inline constexpr int kDiagramSphereCount = 11;
 
 // The name the hover display shows for sphere `index` (0 Keter .. 9
 // Malkhuth, 10 Daat); empty outside 0..10.
 QString SphereName(int index);
 
+// The text the hover display shows about sphere `index`.
+QString SphereDescription(int index);
+
 // The diagram's controls that take part in the hover display.
 struct TreeDiagram {
-    std::vector<QLabel*> hoverLabels; // lblClick, by sphere index
+    std::vector<QLabel*> hoverLabels;      // lblClick, by sphere index
+    std::vector<SphereCircle*> circles;    // ShpCircle, by sphere index
     QWidget* hintPicture;             // ImgMoveMouseButton
     QLabel* hintCaption;              // lblMoveMouseButton
 };

@@ -55,10 +55,10 @@ bool IsAsciiLetter(int code)
 }
 
 // A dark blue panel whose labels are white unless they say otherwise.
-QFrame* DarkFrame(const QString& objectName, QWidget* parent)
+QFrame* DarkFrame(const QString& objectName, const QString& role, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
-    Name(frame, objectName);
+    Name(frame, objectName, role);
     SetBackground(frame, colour::kDarkBlue);
     SetTextColour(frame, colour::kWhite);
     return frame;
@@ -93,11 +93,12 @@ QPushButton* WhiteButton(const QString& objectName, const QString& caption, doub
     return button;
 }
 
-// A pick-only list in regular type on white.
-QComboBox* PickList(const QString& objectName, QWidget* parent)
+// A pick-only list in regular type on white. Screen readers name it by its
+// caption; left to itself a list is spoken by the entry it shows.
+QComboBox* PickList(const QString& objectName, const QString& caption, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    Name(list, objectName);
+    Name(list, objectName, caption);
     list->setFont(VerdanaFont(kTextPoints, false));
     QPalette palette = list->palette();
     for (const auto role : {QPalette::Base, QPalette::Button})
@@ -142,9 +143,10 @@ void EntryForm::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setFont(VerdanaFont(kTextPoints));
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    Name(file, QStringLiteral("mnuFile"));
+    Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
     QAction* reading = file->addAction(QStringLiteral("Get My &Kabbalah IChing  Reading"));
     reading->setObjectName(QStringLiteral("mnuGetMyKabbalisticAstrology"));
     connect(reading, &QAction::triggered, this, &EntryForm::cmdProceed_Click);
@@ -153,7 +155,7 @@ void EntryForm::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    Name(help, QStringLiteral("mnuHelp"));
+    Name(help, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
     addPageCommand(help, "mnuOnline", "&Online Help", page::kHelp);
     addPageCommand(help, "mnuVisit", "&Visit Us Online", page::kHome);
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
@@ -177,12 +179,13 @@ void EntryForm::addPageCommand(QWidget* menu, const char* objectName, const char
 
 QWidget* EntryForm::buildBanner()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame2"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame2"), QStringLiteral("Banner"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(6, 5, 6, 5);
     auto* forum = new LinkLabel(QStringLiteral("Label61"),
                                 QStringLiteral("Talk it over in our discussion forum - visit our web site"),
                                 kHeadingPoints, frame);
+    DescribeLink(forum, QStringLiteral("our web site"));
     connect(forum, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kHome)); });
     row->addWidget(forum, 0, Qt::AlignCenter);
     return frame;
@@ -190,7 +193,7 @@ QWidget* EntryForm::buildBanner()
 
 QWidget* EntryForm::buildDetails()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame1"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame1"), QStringLiteral("Entry"), this);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(6);
@@ -204,23 +207,29 @@ QWidget* EntryForm::buildDetails()
     grid->setVerticalSpacing(3);
 
     auto* name = new NameBox([this](int& keyAscii) { txtName_KeyPress(keyAscii); }, details);
-    Name(name, QStringLiteral("txtName"));
+    Name(name, QStringLiteral("txtName"), QStringLiteral("Name"));
     name->setFont(VerdanaFont(kTextPoints, false));
     QPalette namePalette = name->palette();
     namePalette.setColor(QPalette::Base, colour::kWhite);
     namePalette.setColor(QPalette::Text, kNameRed);
     name->setPalette(namePalette);
     txtName_ = name;
-    cboDate_ = PickList(QStringLiteral("cboDate"), details);
-    cboMonth_ = PickList(QStringLiteral("cboMonth"), details);
-    cboYear_ = PickList(QStringLiteral("cboYear"), details);
+    cboDate_ = PickList(QStringLiteral("cboDate"), QStringLiteral("Date"), details);
+    cboMonth_ = PickList(QStringLiteral("cboMonth"), QStringLiteral("Month"), details);
+    cboYear_ = PickList(QStringLiteral("cboYear"), QStringLiteral("Year"), details);
 
-    grid->addWidget(Caption(QStringLiteral("Label1"), QStringLiteral("Name"), true, details), 0, 0);
+    // Each caption shows the name its box is spoken by and labels the box.
+    const auto captionOf = [details](const char* objectName, QWidget* box) {
+        QLabel* caption = Caption(QString::fromLatin1(objectName), box->accessibleName(), true, details);
+        caption->setBuddy(box);
+        return caption;
+    };
+    grid->addWidget(captionOf("Label1", txtName_), 0, 0);
     grid->addWidget(txtName_, 0, 1, 1, 3);
     grid->setRowMinimumHeight(1, 6);
-    grid->addWidget(Caption(QStringLiteral("Label5"), QStringLiteral("Date"), true, details), 2, 1);
-    grid->addWidget(Caption(QStringLiteral("Label7"), QStringLiteral("Month"), true, details), 2, 2);
-    grid->addWidget(Caption(QStringLiteral("Label6"), QStringLiteral("Year"), true, details), 2, 3);
+    grid->addWidget(captionOf("Label5", cboDate_), 2, 1);
+    grid->addWidget(captionOf("Label7", cboMonth_), 2, 2);
+    grid->addWidget(captionOf("Label6", cboYear_), 2, 3);
     grid->addWidget(Caption(QStringLiteral("Label2"), QStringLiteral("Date Of Birth"), true, details), 3, 0);
     grid->addWidget(cboDate_, 3, 1);
     grid->addWidget(cboMonth_, 3, 2);
@@ -251,7 +260,7 @@ QWidget* EntryForm::buildDetails()
 
 QWidget* EntryForm::buildFooter()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame5"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame5"), QStringLiteral("Footer"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(10);
@@ -261,6 +270,7 @@ QWidget* EntryForm::buildFooter()
                                                "Click here for more details."),
                                 kTextPoints, frame);
     offer->setWordWrap(true);
+    DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));
     connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kFullyBranded)); });
     row->addWidget(offer, 1);
     cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"), kTextPoints, frame);

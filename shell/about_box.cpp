@@ -32,7 +32,7 @@ QLabel* Text(const QString& objectName, const QString& text, double points, QWid
 QLabel* Icon(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    Name(label, QStringLiteral("picIcon"));
+    Name(label, QStringLiteral("picIcon"), QStringLiteral("Tavrin icon"));
     const qreal ratio = parent->devicePixelRatioF();
     QPixmap icon = QPixmap::fromImage(DrawAppIcon(qRound(kIconSize * ratio)));
     icon.setDevicePixelRatio(ratio);
@@ -53,9 +53,11 @@ QFrame* Rule(QWidget* parent)
     return line;
 }
 
-LinkLabel* Link(const QString& objectName, const QString& text, const char* pageKey, QWidget* parent)
+LinkLabel* Link(const QString& objectName, const QString& text, const char* pageKey, const QString& pageName,
+                QWidget* parent)
 {
     auto* link = new LinkLabel(objectName, text, kTextPoints, parent);
+    DescribeLink(link, pageName);
     const QString key = QString::fromLatin1(pageKey);
     QObject::connect(link, &LinkLabel::clicked, parent, [key] { OpenWebPage(key); });
     return link;
@@ -110,10 +112,10 @@ void ShowAboutBox(QWidget* parent)
                          kTextPoints, &box),
                     3, 1);
     grid->addWidget(Link(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."),
-                         page::kFullyBranded, &box),
+                         page::kFullyBranded, QStringLiteral("the offer of this software fully branded"), &box),
                     4, 1, Qt::AlignLeft);
     grid->addWidget(Link(QStringLiteral("lblHomePage"), QStringLiteral("Visit our web site for more readings and news"),
-                         page::kHome, &box),
+                         page::kHome, QStringLiteral("our web site"), &box),
                     5, 1, Qt::AlignLeft);
     grid->addWidget(OkButton(&box), 6, 0, 1, 2, Qt::AlignRight);
 

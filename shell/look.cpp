@@ -15,9 +15,16 @@ QFont VerdanaFont(double points, bool bold, bool underline)
     return font;
 }
 
-void Name(QWidget* widget, const QString& objectName)
+void Name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
+}
+
+void DescribeLink(QWidget* link, const QString& what)
+{
+    link->setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(what));
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

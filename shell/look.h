@@ -29,8 +29,12 @@ inline const QColor kWhite{255, 255, 255};
 QFont VerdanaFont(double points, bool bold = true, bool underline = false);
 
 // Gives a control the one name that tests and people share: its object name,
-// and its accessible name unless it has a caption of its own.
-void Name(QWidget* widget, const QString& objectName);
+// and the name a screen reader speaks for it. Labels, buttons and group boxes
+// are spoken by their captions; the rest need `accessibleName`.
+void Name(QWidget* widget, const QString& objectName, const QString& accessibleName = {});
+
+// Tells a screen reader that a clickable label opens `what` in the browser.
+void DescribeLink(QWidget* link, const QString& what);
 
 // Paints `widget`'s background in `colour` (frames, strips, panels).
 void SetBackground(QWidget* widget, const QColor& colour);

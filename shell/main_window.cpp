@@ -36,10 +36,10 @@ constexpr auto kBusinessOffer =
     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
     "branded for your website. Click here for more details.";
 
-QWidget* strip(const QString& name, int heightTwips, const QColor& colour)
+QWidget* strip(const QString& name, const QString& role, int heightTwips, const QColor& colour)
 {
     auto* widget = new QWidget;
-    Name(widget, name);
+    Name(widget, name, role);
     widget->setFixedHeight(Twips(heightTwips));
     SetBackground(widget, colour);
     return widget;
@@ -84,7 +84,7 @@ MainWindow::MainWindow(QWidget* entryForm)
     column->addWidget(buildBannerStrip());
     column->addWidget(buildTitleStrip());
     area_ = new QMdiArea;
-    Name(area_, QStringLiteral("mdiArea"));
+    Name(area_, QStringLiteral("mdiArea"), QStringLiteral("Reading area"));
     area_->setBackground(colour::kDarkBlue);
     area_->setFrameShape(QFrame::NoFrame);
     // A screen narrower than the result window can still reach all of it.
@@ -99,15 +99,16 @@ MainWindow::MainWindow(QWidget* entryForm)
 
 void MainWindow::buildMenus()
 {
+    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
+    Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
     QAction* back = file->addAction(QStringLiteral("&Back"), this, &MainWindow::cmdBack_Click);
     back->setObjectName(QStringLiteral("mnuBack"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    Name(help, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
     const auto page = [this](QMenu* menu, const char* name, const char* caption, const char* key) {
         QAction* action = menu->addAction(QString::fromLatin1(caption), this, [key] { OpenWebPage(key); });
         action->setObjectName(QString::fromLatin1(name));
@@ -127,9 +128,10 @@ void MainWindow::buildMenus()
 
 QWidget* MainWindow::buildBannerStrip()
 {
-    QWidget* picture1 = strip(QStringLiteral("Picture1"), kBannerHeight, colour::kDarkBlue);
+    QWidget* picture1 = strip(QStringLiteral("Picture1"), QStringLiteral("Banner"), kBannerHeight, colour::kDarkBlue);
     auto* banner = new LinkLabel(QStringLiteral("lblCorvaneBanner"), QString::fromLatin1(kBannerCaption), 9.75, picture1);
     SetTextColour(banner, kBannerText);
+    DescribeLink(banner, QStringLiteral("our web site"));
     banner->adjustSize();
     centreVertically(banner, kBannerHeight);
     connect(banner, &LinkLabel::clicked, this, [] { OpenWebPage(page::kHome); });
@@ -139,7 +141,7 @@ QWidget* MainWindow::buildBannerStrip()
 
 QWidget* MainWindow::buildTitleStrip()
 {
-    QWidget* picture3 = strip(QStringLiteral("Picture3"), kTitleHeight, kLightGreen);
+    QWidget* picture3 = strip(QStringLiteral("Picture3"), QStringLiteral("Title"), kTitleHeight, kLightGreen);
     softwareName_ = new QLabel(QString::fromLatin1(kAppTitle), picture3);
     Name(softwareName_, QStringLiteral("lblSoftwareName"));
     softwareName_->setFont(VerdanaFont(14.25));
@@ -151,10 +153,12 @@ QWidget* MainWindow::buildTitleStrip()
 
 QWidget* MainWindow::buildCommandStrip()
 {
-    QWidget* picture2 = strip(QStringLiteral("Picture2"), kCommandHeight, colour::kDarkBlue);
+    QWidget* picture2 =
+        strip(QStringLiteral("Picture2"), QStringLiteral("Commands"), kCommandHeight, colour::kDarkBlue);
     auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer), 8.25, picture2);
     SetTextColour(offer, colour::kWhite);
     offer->setWordWrap(true);
+    DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));
     connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(page::kFullyBranded); });
     offer_ = offer;
 
@@ -173,7 +177,9 @@ void MainWindow::MDIForm_Load()
 {
     readingWindow_ = new ReadingWindow;
     QMdiSubWindow* child = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
-    child->setObjectName(QStringLiteral("frmDisplayFrame"));
+    Name(child, QStringLiteral("frmDisplayFrame"));
+    // Screen readers speak a subwindow by its title; frameless, it shows none.
+    child->setWindowTitle(QStringLiteral("Reading"));
     child->resize(readingWindow_->size());
     child->hide();
 

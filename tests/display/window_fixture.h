@@ -47,6 +47,10 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The toolkit drops a move to where the pointer already is, and the
+        // last test may have left it on the very spot this one aims at.
+        // The window's corner is no control's.
+        QTest::mouseMove(window.windowHandle(), QPoint(0, 0));
     }
 
     // A point of `target` (its own coordinates) that the pointer reaches on

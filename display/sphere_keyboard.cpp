@@ -1,0 +1,80 @@
+#include "display/sphere_keyboard.h"
+
+#include "display/diagram_shapes.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace tavrin {
+namespace {
+
+struct ArrowRow {
+    Qt::Key key;
+    int step;
+};
+
+constexpr std::array<ArrowRow, 4> kArrows = {{
+    {Qt::Key_Right, 1},
+    {Qt::Key_Down, 1},
+    {Qt::Key_Left, -1},
+    {Qt::Key_Up, -1},
+}};
+
+} // namespace
+
+SphereKeyboard::SphereKeyboard(const TreeDiagram& diagram, std::function<void(int)> show, QObject* parent)
+    : QObject(parent), spheres_(diagram.hoverLabels), circles_(diagram.circles), show_(std::move(show))
+{
+    QWidget* previous = nullptr;
+    for (QLabel* sphere : spheres_) {
+        sphere->setFocusPolicy(Qt::TabFocus);
+        sphere->installEventFilter(this);
+        if (previous)
+            QWidget::setTabOrder(previous, sphere);
+        previous = sphere;
+    }
+}
+
+bool SphereKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = std::ranges::find(spheres_, watched);
+    if (found == spheres_.end())
+        return QObject::eventFilter(watched, event);
+    const int index = static_cast<int>(found - spheres_.begin());
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        circles_[index]->setFocusMarked(true);
+        // Coming back to the window is no move of the user's among the spheres.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            show_(index);
+        break;
+    case QEvent::FocusOut:
+        circles_[index]->setFocusMarked(false);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto arrow = std::ranges::find(kArrows, key->key(), &ArrowRow::key);
+        if (arrow == kArrows.end() || key->modifiers() & ~Qt::KeypadModifier)
+            break;
+        focusStep(index, arrow->step);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SphereKeyboard::focusStep(int from, int step)
+{
+    const int count = static_cast<int>(spheres_.size());
+    const Qt::FocusReason reason = step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    spheres_[static_cast<std::size_t>((from + step + count) % count)]->setFocus(reason);
+}
+
+} // namespace tavrin
