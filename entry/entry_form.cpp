@@ -80,19 +80,6 @@ QLabel* Paragraph(const QString& objectName, const QString& text, QWidget* paren
     return label;
 }
 
-// Buttons are white with black text, whatever panel they stand on.
-QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    Name(button, objectName);
-    button->setFont(VerdanaFont(points));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour::kWhite);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
-    return button;
-}
-
 // A pick-only list in regular type on white. Screen readers name it by its
 // caption; left to itself a list is spoken by the entry it shows.
 QComboBox* PickList(const QString& objectName, const QString& caption, QWidget* parent)

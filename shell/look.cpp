@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tavrin {
@@ -42,6 +43,18 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    Name(button, objectName);
+    button->setFont(VerdanaFont(points));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour::kWhite);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
 }
 
 } // namespace tavrin

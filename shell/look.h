@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace tavrin {
@@ -35,6 +36,9 @@ void Name(QWidget* widget, const QString& objectName, const QString& accessibleN
 
 // Tells a screen reader that a clickable label opens `what` in the browser.
 void DescribeLink(QWidget* link, const QString& what);
+
+// A white command button with black Verdana bold text, whatever it stands on.
+QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent);
 
 // Paints `widget`'s background in `colour` (frames, strips, panels).
 void SetBackground(QWidget* widget, const QColor& colour);

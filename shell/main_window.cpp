@@ -45,16 +45,10 @@ QWidget* strip(const QString& name, const QString& role, int heightTwips, const 
     return widget;
 }
 
-QPushButton* whiteButton(const QString& name, const QString& caption, int widthTwips, QWidget* parent)
+QPushButton* stripButton(const QString& name, const QString& caption, int widthTwips, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    Name(button, name);
-    button->setFont(VerdanaFont(8.25));
+    QPushButton* button = WhiteButton(name, caption, 8.25, parent);
     button->setFixedSize(Twips(widthTwips), Twips(kButtonHeight));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour::kWhite);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
     button->setAutoFillBackground(true);
     return button;
 }
@@ -162,8 +156,8 @@ QWidget* MainWindow::buildCommandStrip()
     connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(page::kFullyBranded); });
     offer_ = offer;
 
-    back_ = whiteButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"), kBackWidth, picture2);
-    exit_ = whiteButton(QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"), kExitWidth, picture2);
+    back_ = stripButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"), kBackWidth, picture2);
+    exit_ = stripButton(QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"), kExitWidth, picture2);
     centreVertically(back_, kCommandHeight);
     centreVertically(exit_, kCommandHeight);
     connect(back_, &QPushButton::clicked, this, &MainWindow::cmdBack_Click);

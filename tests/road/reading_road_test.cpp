@@ -399,5 +399,28 @@ TEST_F(ReadingRoad, TheStripsArePlacedAgainstTheScreenWidth)
     }
 }
 
+// Inside the main window, Tab walks the whole result window and comes round
+// to every sphere of the diagram, each keeping the focus it was given.
+TEST_F(ReadingRoad, TabReachesEverySphereInsideTheMainWindow)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    QWidget* window = mainChild("frmDisplay");
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(mainWindow());
+    selectTab(1);
+    std::set<int> visited;
+    for (int press = 0; press < 80 && visited.size() < 11; ++press) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        focused = QApplication::focusWidget();
+        if (focused && focused->objectName() == QLatin1String("lblClick"))
+            visited.insert(focused->property("index").toInt());
+    }
+    EXPECT_EQ(visited, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 } // namespace
 } // namespace tavrin
