@@ -174,6 +174,9 @@ void MainWindow::MDIForm_Load()
     Name(child, QStringLiteral("frmDisplayFrame"));
     // Screen readers speak a subwindow by its title; frameless, it shows none.
     child->setWindowTitle(QStringLiteral("Reading"));
+    // The frame itself is no stop for Tab: focus coming round to the first
+    // sphere would otherwise be announced a second time as "Reading".
+    child->setFocusPolicy(Qt::NoFocus);
     child->resize(readingWindow_->size());
     child->hide();
 

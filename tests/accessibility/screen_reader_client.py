@@ -161,8 +161,12 @@ def main():
     xdotool("type", "--delay", "30", "ann")
     xdotool("key", "alt+k")
 
+    # Tab comes round to the spheres in their order, so Keter is the first, and
+    # it is announced once, by its own name.
     sphere = focus_a_sphere(app)
     print("focused sphere: %r" % sphere)
+    if sphere != "Keter":
+        fail("the first sphere to take the focus is %r, not Keter" % sphere)
     print("PASS")
 
 
