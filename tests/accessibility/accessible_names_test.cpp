@@ -1,11 +1,7 @@
 // What a screen reader hears: every control of the entry form, the About box
 // and the main window with a reading shown has an accessible name.
-#include "entry/entry_form.h"
-#include "shell/end_application.h"
 #include "shell/link_label.h"
-#include "shell/message_box.h"
-#include "shell/reading_command.h"
-#include "web/web_page.h"
+#include "tests/support/program_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -124,45 +120,13 @@ struct NameCase {
     const char* accessibleName;
 };
 
-class AccessibleNames : public ::testing::Test {
+class AccessibleNames : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        MessageBox::setHandler([](const MessageBox::Message&) { return MessageBox::Answer::No; });
-        SetPageOpener([](const QString&) {});
-        SetProcessEnder([] {});
-        form = std::make_unique<EntryForm>();
-        ConnectReadingCommand(*form);
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        delete mainWindow();
-        form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MessageBox::setHandler({});
-        SetPageOpener({});
-        SetProcessEnder({});
-    }
-
-    static QWidget* mainWindow()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("frmMdi") && w->isVisible())
-                return w;
-        }
-        return nullptr;
-    }
-
     // Fills the form with a valid entry and asks for the reading.
     QWidget* showReading()
     {
-        auto* name = form->findChild<QWidget*>(QStringLiteral("txtName"));
-        QTest::keyClicks(name, QStringLiteral("ann"));
-        form->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(20);
-        form->findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(2);
-        form->findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
+        enter(QStringLiteral("ANN"), {Mar, 21});
+        askForReading();
         return mainWindow();
     }
 
@@ -207,8 +171,6 @@ protected:
                 << link->objectName().toStdString() << ": \"" << description.toStdString() << '"';
         }
     }
-
-    std::unique_ptr<EntryForm> form;
 };
 
 TEST_F(AccessibleNames, EveryControlOfTheEntryFormIsNamed)

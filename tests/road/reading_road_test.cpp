@@ -1,11 +1,6 @@
 // The whole road of a reading, through the real windows: the entry form, the
 // reading command, the main window with the result window, Back and Exit.
-#include "entry/entry_form.h"
-#include "shell/end_application.h"
-#include "shell/message_box.h"
-#include "shell/reading_command.h"
-#include "web/today.h"
-#include "web/web_page.h"
+#include "tests/support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,13 +25,6 @@ namespace tavrin {
 namespace {
 
 const QColor kHighlightColour(236, 28, 210);
-
-enum Month { Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep, Oct, Nov, Dec };
-
-struct Day {
-    int month;
-    int day;
-};
 
 struct SignCase {
     const char* sign;
@@ -82,76 +70,8 @@ struct Marks {
     bool operator==(const Marks&) const = default;
 };
 
-class ReadingRoad : public ::testing::Test {
+class ReadingRoad : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        MessageBox::setHandler([this](const MessageBox::Message& m) {
-            messages.push_back(m.text);
-            return MessageBox::Answer::No;
-        });
-        SetPageOpener([this](const QString& address) { pages.push_back(address); });
-        SetProcessEnder([this] { ++ended; });
-        form = std::make_unique<EntryForm>();
-        ConnectReadingCommand(*form);
-        form->show();
-        messages.clear();
-    }
-
-    void TearDown() override
-    {
-        delete mainWindow();
-        form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MessageBox::setHandler({});
-        SetPageOpener({});
-        SetProcessEnder({});
-    }
-
-    template <typename T = QWidget>
-    T* formChild(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    static QMainWindow* mainWindow()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("frmMdi") && !w->testAttribute(Qt::WA_WState_Hidden))
-                return static_cast<QMainWindow*>(w);
-        }
-        return nullptr;
-    }
-
-    template <typename T = QWidget>
-    static T* mainChild(const char* name)
-    {
-        QMainWindow* main = mainWindow();
-        return main ? main->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    }
-
-    void enter(const QString& name, Day date, int year = 1980)
-    {
-        auto* box = formChild<QLineEdit>("txtName");
-        box->clear();
-        QTest::keyClicks(box, name);
-        formChild<QComboBox>("cboDate")->setCurrentIndex(date.day - 1);
-        formChild<QComboBox>("cboMonth")->setCurrentIndex(date.month);
-        formChild<QComboBox>("cboYear")->setCurrentText(QString::number(year));
-    }
-
-    static void selectTab(int index) { mainChild<QTabWidget>("SSTab1")->setCurrentIndex(index); }
-
-    void askForReading() { formChild<QAbstractButton>("cmdProceed")->click(); }
-
-    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    void back()
-    {
-        mainChild<QAbstractButton>("cmdBack")->click();
-        settle();
-    }
-
     static Marks marks()
     {
         Marks m;
@@ -214,11 +134,6 @@ protected:
         }
         return shown;
     }
-
-    std::unique_ptr<EntryForm> form;
-    std::vector<QString> messages;
-    std::vector<QString> pages;
-    int ended = 0;
 };
 
 TEST_F(ReadingRoad, EverySignFromItsFirstToItsLastDay)
@@ -397,6 +312,28 @@ TEST_F(ReadingRoad, TheStripsArePlacedAgainstTheScreenWidth)
         QWidget* label = mainChild(title);
         EXPECT_NEAR(label->x() * 2 + label->width(), screenWidth, 2) << title;
     }
+}
+
+// The result window has no close box: it closes only with the main window,
+// whatever keys a multiple-document frame would usually take for its children.
+TEST_F(ReadingRoad, TheResultWindowCannotBeClosedOnItsOwn)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    QPointer<QWidget> window = mainChild("frmDisplay");
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(mainWindow());
+    QWidget* box = mainChild("txtOneSphereDesc");
+    box->setFocus();
+    for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_F4),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_W),
+                                       QKeyCombination(Qt::AltModifier, Qt::Key_Minus)}) {
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        settle();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(ended, 0);
 }
 
 // Inside the main window, Tab walks the whole result window and comes round
