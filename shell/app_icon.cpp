@@ -63,16 +63,19 @@ QImage DrawAppIcon(int pixels)
     painter.drawRoundedRect(QRectF(kTileInset, kTileInset, kGrid - 2 * kTileInset, kGrid - 2 * kTileInset),
                             kTileRadius, kTileRadius);
 
-    // Small icons get bolder strokes so the tree still reads at 16 px.
-    const double boldness = pixels < 32 ? 1.6 : 1.0;
-    painter.setPen(QPen(kPath, kPathWidth * boldness, Qt::SolidLine, Qt::RoundCap));
+    // A small icon keeps the spheres apart as distinct dots: its paths are one
+    // device pixel wide and its spheres a little larger.
+    const bool small = pixels < 32;
+    const double pathWidth = small ? kGrid / pixels : kPathWidth;
+    const double sphereRadius = small ? kSphereRadius * 1.2 : kSphereRadius;
+    painter.setPen(QPen(kPath, pathWidth, Qt::SolidLine, Qt::RoundCap));
     for (const auto& [from, to] : kPaths)
         painter.drawLine(QPointF(sphere(from).x, sphere(from).y), QPointF(sphere(to).x, sphere(to).y));
 
     painter.setPen(Qt::NoPen);
     for (int position = 1; position <= 10; ++position) {
         painter.setBrush(position == kHeart ? kHeartColour : kSphere);
-        painter.drawEllipse(QPointF(sphere(position).x, sphere(position).y), kSphereRadius, kSphereRadius);
+        painter.drawEllipse(QPointF(sphere(position).x, sphere(position).y), sphereRadius, sphereRadius);
     }
     return image;
 }
