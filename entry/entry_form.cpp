@@ -251,10 +251,7 @@ QWidget* EntryForm::buildFooter()
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(10);
-    auto* offer = new LinkLabel(QStringLiteral("Label8"),
-                                QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                               "money online. Get this software fully branded for your website. "
-                                               "Click here for more details."),
+    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
                                 kTextPoints, frame);
     offer->setWordWrap(true);
     DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));

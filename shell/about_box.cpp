@@ -106,12 +106,9 @@ void ShowAboutBox(QWidget* parent)
                          kTextPoints, &box),
                     1, 1);
     grid->addWidget(Rule(&box), 2, 0, 1, 2);
-    grid->addWidget(Text(QStringLiteral("Label3"),
-                         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                        "online. Get this software fully branded for your website. "),
-                         kTextPoints, &box),
+    grid->addWidget(Text(QStringLiteral("Label3"), QString::fromLatin1(kBusinessOffer), kTextPoints, &box),
                     3, 1);
-    grid->addWidget(Link(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."),
+    grid->addWidget(Link(QStringLiteral("lblCoBrand"), QString::fromLatin1(kMoreDetails),
                          page::kFullyBranded, QStringLiteral("the offer of this software fully branded"), &box),
                     4, 1, Qt::AlignLeft);
     grid->addWidget(Link(QStringLiteral("lblHomePage"), QStringLiteral("Visit our web site for more readings and news"),

@@ -12,6 +12,12 @@ namespace tavrin {
 inline constexpr auto kAppTitle = "Tavrin";
 inline constexpr auto kWindowCaption = "Tavrin v1.20";
 
+// The business offer shown by the entry form, the main window and the About
+// box; the About box makes its last sentence a link of its own.
+inline constexpr auto kBusinessOffer = "Home Business Opportunity. Start your own Internet business and make money "
+                                       "online. Get this software fully branded for your website. ";
+inline constexpr auto kMoreDetails = "Click here for more details.";
+
 // Window geometry is designed in twips, 15 to a pixel at 96 dpi. Qt's logical
 // pixels follow the screen's scale factor, so this is the only conversion.
 constexpr int Twips(int twips)

@@ -32,9 +32,6 @@ const QColor kBannerText{255, 255, 0};
 
 constexpr auto kBannerCaption =
     "Share your readings with others in our discussion forum - click here to visit our web site";
-constexpr auto kBusinessOffer =
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
-    "branded for your website. Click here for more details.";
 
 QWidget* strip(const QString& name, const QString& role, int heightTwips, const QColor& colour)
 {
@@ -149,7 +146,7 @@ QWidget* MainWindow::buildCommandStrip()
 {
     QWidget* picture2 =
         strip(QStringLiteral("Picture2"), QStringLiteral("Commands"), kCommandHeight, colour::kDarkBlue);
-    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer), 8.25, picture2);
+    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails, 8.25, picture2);
     SetTextColour(offer, colour::kWhite);
     offer->setWordWrap(true);
     DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));
