@@ -17,9 +17,11 @@ public:
     // The store of the running program (QCoreApplication::applicationName()).
     SettingsStore();
 
-    // The plain value under the plain key; empty when the key is absent.
+    // The plain value under the plain key; empty when the key is absent or
+    // the store is not usable.
     QString read(const QString& key) const;
-    // On disk when this returns.
+    // On disk when this returns; nothing is written to a store that is not
+    // usable.
     void write(const QString& key, const QString& value);
 
     // Where the store is kept.
@@ -27,6 +29,10 @@ public:
 
 private:
     QSettings settings_;
+    // False when something is in the file's place that is not plain settings
+    // text (other text, binary data, a folder). It is not the program's: it
+    // reads as empty and is left exactly as it is rather than written over.
+    bool usable_;
 };
 
 // The running program's store, for one plain key.

@@ -30,45 +30,12 @@ fail() {
     exit 1
 }
 
-# Runs "$@" every 0.1 s until it succeeds; fails after $timeout seconds.
-timeout=10
-wait_until() {
-    local deadline=$((SECONDS + timeout))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/../support/program_windows.sh"
 
 start_program() {
     "$program" >"$work/out.$1" 2>&1 &
     started+=($!)
     eval "$1=$!"
-}
-
-# The viewable top-level windows of process $1, one "id name" a line.
-windows_of() {
-    local id
-    for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-        [[ $(xprop -id "$id" _NET_WM_PID 2>/dev/null) == *" = $1" ]] || continue
-        echo "$id $(xprop -id "$id" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p')"
-    done
-}
-
-has_window_named() {
-    windows_of "$1" | grep -q " $2\$"
-}
-
-running() {
-    kill -0 "$1" 2>/dev/null && [[ $(ps -o stat= -p "$1") != Z* ]]
-}
-
-# Waits for process $1 to end; its exit status becomes $status.
-wait_for_end() {
-    wait_until bash -c "! kill -0 $1 2>/dev/null || [[ \$(ps -o stat= -p $1) == Z* ]]" || return 1
-    status=0
-    wait "$1" || status=$?
 }
 
 entry_caption='Tavrin v1.20'
@@ -114,22 +81,8 @@ first-start-remembers-today)
     wait_until has_window_named "$first" "$entry_caption" || fail "the first start shows no entry form"
     [[ $(windows_of "$first" | wc -l) -eq 1 ]] || fail "the first start shows more than the entry form"
 
-    # The key "Duration" and today's date, each character's code plus 85:
-    # QSettings writes the key with %XX escapes and the value in UTF-8.
-    scrambled() {
-        local text=$1 escape=$2 out='' code i
-        for ((i = 0; i < ${#text}; i++)); do
-            code=$(($(printf '%d' "'${text:i:1}") + 85))
-            if [[ $escape == key ]]; then
-                out+=$(printf '%%%02X' "$code")
-            else
-                out+=$(printf '\\x%02X\\x%02X' $((0xC0 | code >> 6)) $((0x80 | (code & 0x3F))))
-            fi
-        done
-        printf '%s' "$out"
-    }
     today=$(date +%Y-%m-%d)
-    expected_line="$(scrambled Duration key)=$(printf "$(scrambled "$today" value)")"
+    expected_line=$(reminder_line "$today")
     LC_ALL=C grep -qxF '[Settings]' "$settings_file" || fail "no [Settings] section in $settings_file"
     LC_ALL=C grep -qxF "$expected_line" "$settings_file" || fail "today is not stored scrambled: $(od -c "$settings_file")"
     ! LC_ALL=C grep -qF -e Duration -e "$today" "$settings_file" || fail "the settings file holds plain text"
