@@ -24,7 +24,7 @@ if [ "${TAVRIN_A11Y_INSIDE:-}" != 1 ]; then
     /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
         skip "python3-gi with gir1.2-atspi-2.0 is not installed"
     export TAVRIN_A11Y_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- "$0" "$@"
 fi
 
 work=$(mktemp -d)

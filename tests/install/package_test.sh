@@ -33,7 +33,7 @@ command=$(sed -n 's/^Exec=//p' "$launcher")
 home=$(mktemp -d)
 runtime=$(mktemp -d) && chmod 700 "$runtime"
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$runtime \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
         "$0" & pid=$!
         for _ in $(seq 100); do
             xdotool search --onlyvisible --name "^Tavrin v1\.20$" >/dev/null 2>&1 && { kill $pid; exit 0; }

@@ -2,7 +2,7 @@
 # A person's road through Tavrin on a real X server with a window manager:
 # type a name, pick March 21 (Aries), ask for the reading, see the maximized
 # main window with the reading marked, go Back, ask again, Exit.
-# Run as: xvfb-run -a -s "-screen 0 1280x1024x24" reading_e2e.sh TAVRIN PROBE
+# Run as: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" reading_e2e.sh TAVRIN PROBE
 set -euo pipefail
 tavrin=$1
 probe=$2

@@ -64,6 +64,30 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyIsTakenOverAtOnce)
     EXPECT_TRUE(SingleInstance(lockFileName).anotherIsRunning()) << "the next copy did not take the lock";
 }
 
+// A copy that dies between creating its lock and writing its id into it
+// leaves a lock without an owner (empty, or cut short).
+TEST_F(SingleInstanceTest, ALockWithoutAnOwnerIsTakenOverOnceItIsOld)
+{
+    for (const QByteArray& leftOver : {QByteArray(), QByteArray("\x01\xff garbage")}) {
+        SCOPED_TRACE(leftOver.toStdString());
+        QFile lock(lockFileName);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(leftOver);
+        lock.close();
+        // Just created: its owner may still be writing it.
+        EXPECT_TRUE(SingleInstance(lockFileName).anotherIsRunning());
+
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        lock.close();
+        {
+            const SingleInstance next(lockFileName);
+            EXPECT_FALSE(next.anotherIsRunning());
+            EXPECT_TRUE(SingleInstance(lockFileName).anotherIsRunning()) << "the next copy did not take the lock";
+        }
+    }
+}
+
 TEST_F(SingleInstanceTest, RunsWhenNoLockCanBeMade)
 {
     const QString nowhere = folder.filePath(QStringLiteral("missing/folder/tavrin.lock"));
