@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
         return 1;
     svg.write(tavrin::AppIconSvg().toUtf8());
 
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : tavrin::kAppIconSizes) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         if (!out.mkpath(folder) || !tavrin::DrawAppIcon(size).save(out.filePath(folder + QStringLiteral("/tavrin.png"))))
             return 1;

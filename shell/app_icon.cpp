@@ -105,12 +105,4 @@ QString AppIconSvg()
     return svg;
 }
 
-QIcon AppIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
-    return icon;
-}
-
 } // namespace tavrin

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QString>
+
+#include <array>
 
 namespace tavrin {
 
@@ -12,6 +13,8 @@ namespace tavrin {
 // the scalable file show the same picture.
 QImage DrawAppIcon(int pixels);
 QString AppIconSvg();
-QIcon AppIcon();
+
+// The sizes, in pixels, that the windows' icon offers the desktop.
+inline constexpr std::array kAppIconSizes{16, 24, 32, 48, 64, 128, 256};
 
 } // namespace tavrin

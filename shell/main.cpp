@@ -1,8 +1,8 @@
 #include "entry/entry_form.h"
-#include "shell/app_icon.h"
 #include "shell/message_box.h"
 #include "shell/reading_command.h"
 #include "shell/single_instance.h"
+#include "shell/window_icon.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,0 +1,296 @@
+// Times two things a person waits for, inside one process on the xcb
+// platform, each beside bare Qt doing the least that shows as much:
+//  - a reading: from the press of the reading button, a name and a date
+//    entered, until the main window with the reading is painted; baseline:
+//    creating and showing an empty maximized QMainWindow until painted;
+//  - a hover: from a pointer movement onto a sphere of the diagram until
+//    both hover labels hold its texts; baseline: a movement onto a plain
+//    widget whose handler sets two labels' texts. Once more with the
+//    repaint that follows. The third tab, which shows the texts, is in view.
+// Only reports. bench/run.sh gives it an X server, a window manager and a
+// private home.
+//   gui_benchmark [readings]
+#include "figures.h"
+#include "paint_watch.h"
+
+#include "display/tree_diagram.h"
+#include "entry/entry_form.h"
+#include "shell/message_box.h"
+#include "shell/reading_command.h"
+#include "shell/window_icon.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tavrin::bench::PrintComparison;
+using tavrin::bench::Settle;
+using tavrin::bench::WaitUntilPainted;
+
+// Time for the window manager to finish with one window before the next.
+constexpr int kQuietMs = 100;
+constexpr int kHoverSamples = 20;
+constexpr int kMovesPerSample = 500;
+// Keter and Tiphereth, far enough apart that no move lands on both.
+constexpr std::array kHoverSpheres = {0, 5};
+
+double millis(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+const QLatin1String kMainWindow("frmMdi");
+const QLatin1String kBaselineWindow("baselineWindow");
+
+bool named(const QWidget* window, QLatin1String name)
+{
+    return window->objectName() == name;
+}
+
+QWidget* shownWindow(QLatin1String name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (named(window, name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+template <class Control = QWidget>
+Control* child(const QWidget* parent, const char* name, int index = -1)
+{
+    for (Control* found : parent->findChildren<Control*>(QLatin1String(name))) {
+        const QVariant element = found->property("index");
+        if (index < 0 ? !element.isValid() : element.isValid() && element.toInt() == index)
+            return found;
+    }
+    return nullptr;
+}
+
+// A maximized window spans the screen; a smaller one was painted before the
+// window manager had placed it.
+void checkMaximized(const std::optional<QSize>& painted, const char* what)
+{
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    if (!painted)
+        std::fprintf(stderr, "%s: never painted\n", what);
+    else if (painted->width() != screenWidth)
+        std::fprintf(stderr, "%s: painted %d px wide, not maximized\n", what, painted->width());
+}
+
+// From the press of the reading button to the painted reading; then Back,
+// to the entry form as it was.
+double timeReading(tavrin::EntryForm& form, bool goBack)
+{
+    const auto start = Clock::now();
+    child<QAbstractButton>(&form, "cmdProceed")->click();
+    const auto painted = WaitUntilPainted([](const QWidget* window) { return named(window, kMainWindow); });
+    const auto end = Clock::now();
+    checkMaximized(painted, "reading");
+    if (goBack) {
+        child<QAbstractButton>(shownWindow(kMainWindow), "cmdBack")->click();
+        WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
+    }
+    Settle(kQuietMs);
+    return millis(end - start);
+}
+
+double timeEmptyMaximizedWindow()
+{
+    const auto start = Clock::now();
+    auto* window = new QMainWindow;
+    window->setObjectName(kBaselineWindow);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showMaximized();
+    const auto painted = WaitUntilPainted([](const QWidget* shown) { return named(shown, kBaselineWindow); });
+    const auto end = Clock::now();
+    checkMaximized(painted, "empty window");
+    window->close();
+    Settle(kQuietMs);
+    return millis(end - start);
+}
+
+// Where the pointer goes and what the hover display then shows.
+struct HoverScene {
+    QWidget* window;
+    std::array<QPoint, 2> spots; // window coordinates, one per kHoverSpheres entry
+    QLabel* name;
+    QLabel* description;
+};
+
+// Delivers a pointer movement the way the platform does, at once; unlike
+// QTest::mouseMove it leaves the updates it causes waiting.
+void movePointer(QWindow* window, QPoint spot)
+{
+    static int timestamp = 0;
+    timestamp += 10; // far apart: no movement is merged into another
+    qt_handleMouseEvent(window, spot, window->mapToGlobal(spot), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                        Qt::NoModifier, timestamp);
+}
+
+// Microseconds per movement, moving back and forth between the two spots;
+// with `repaint`, each movement's repaint is done before the next.
+std::vector<double> timeHover(const HoverScene& scene, bool repaint)
+{
+    QWindow* window = scene.window->windowHandle();
+    std::vector<double> samples;
+    for (int sample = 0; sample < kHoverSamples; ++sample) {
+        const auto start = Clock::now();
+        for (int move = 0; move < kMovesPerSample; ++move) {
+            movePointer(window, scene.spots[move % 2]);
+            if (repaint)
+                QCoreApplication::processEvents();
+        }
+        samples.push_back(millis(Clock::now() - start) * 1000.0 / kMovesPerSample);
+    }
+    // The last movement went to the second spot.
+    const int shown = kHoverSpheres[1];
+    if (scene.name->text() != tavrin::SphereName(shown) ||
+        scene.description->text() != tavrin::SphereDescription(shown)) {
+        std::fprintf(stderr, "%s: the hover display does not show sphere %d\n",
+                     qPrintable(scene.window->objectName()), shown);
+    }
+    return samples;
+}
+
+HoverScene readingScene()
+{
+    QWidget* main = shownWindow(kMainWindow);
+    HoverScene scene{main, {}, child<QLabel>(main, "lblSphereName"), child<QLabel>(main, "lblSphereDesc")};
+    for (std::size_t i = 0; i < kHoverSpheres.size(); ++i) {
+        const QLabel* sphere = child<QLabel>(main, "lblClick", kHoverSpheres[i]);
+        scene.spots[i] = sphere->mapTo(main, sphere->rect().center());
+    }
+    return scene;
+}
+
+// A plain widget that shows a sphere's texts in two labels while the
+// pointer moves over it.
+class SpherePad : public QWidget {
+public:
+    SpherePad(int index, QLabel* name, QLabel* description)
+        : index_(index), name_(name), description_(description)
+    {
+        setMouseTracking(true);
+        setFixedSize(65, 41); // a hover label's size
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        description_->setText(tavrin::SphereDescription(index_));
+        name_->setText(tavrin::SphereName(index_));
+    }
+
+private:
+    int index_;
+    QLabel* name_;
+    QLabel* description_;
+};
+
+class BaselineHoverWindow : public QWidget {
+public:
+    BaselineHoverWindow()
+    {
+        setObjectName(QStringLiteral("baselineHover"));
+        setMouseTracking(true);
+        auto* column = new QVBoxLayout(this);
+        auto* row = new QHBoxLayout;
+        name_ = new QLabel;
+        description_ = new QLabel;
+        description_->setWordWrap(true);
+        description_->setFixedWidth(545); // the hover description's width
+        for (const int index : kHoverSpheres) {
+            auto* pad = new SpherePad(index, name_, description_);
+            pads_.push_back(pad);
+            row->addWidget(pad);
+        }
+        column->addLayout(row);
+        column->addWidget(name_);
+        column->addWidget(description_);
+        column->addStretch();
+        resize(700, 500);
+    }
+
+    HoverScene scene()
+    {
+        return {this, {pads_[0]->geometry().center(), pads_[1]->geometry().center()}, name_, description_};
+    }
+
+private:
+    std::vector<QWidget*> pads_;
+    QLabel* name_;
+    QLabel* description_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "gui_benchmark: run it on xcb (bench/run.sh does)\n");
+        return 2;
+    }
+    const int readings = argc > 1 ? std::atoi(argv[1]) : 20;
+    // Nothing here should ask; should something, it is answered at once.
+    tavrin::MessageBox::setHandler([](const tavrin::MessageBox::Message& message) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
+        return tavrin::MessageBox::Answer::No;
+    });
+
+    // Every window, the baseline's too, carries the program's icon, as in main().
+    QApplication::setWindowIcon(tavrin::AppIcon());
+    tavrin::EntryForm form;
+    tavrin::ConnectReadingCommand(form);
+    form.show();
+    WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
+    child<QLineEdit>(&form, "txtName")->setText(QStringLiteral("ANNA"));
+    child<QComboBox>(&form, "cboDate")->setCurrentIndex(20);
+    child<QComboBox>(&form, "cboMonth")->setCurrentIndex(2); // March 21: Aries
+    Settle(kQuietMs);
+
+    // The first of each in this process, before anything was made twice.
+    const double firstEmpty = timeEmptyMaximizedWindow();
+    const double firstReading = timeReading(form, true);
+    std::vector<double> readingTimes;
+    std::vector<double> emptyTimes;
+    for (int run = 0; run < readings; ++run) {
+        readingTimes.push_back(timeReading(form, run + 1 < readings));
+        emptyTimes.push_back(timeEmptyMaximizedWindow());
+    }
+
+    tavrin::bench::PrintHeading("A reading, in one process (baseline: empty maximized QMainWindow)");
+    PrintComparison("reading: first in the process", "ms", {firstReading}, {firstEmpty});
+    PrintComparison("reading: press to painted", "ms", readingTimes, emptyTimes);
+
+    // The last reading is still shown.
+    const HoverScene reading = readingScene();
+    BaselineHoverWindow baselineWindow;
+    baselineWindow.show();
+    WaitUntilPainted([&baselineWindow](const QWidget* window) { return window == &baselineWindow; });
+    const HoverScene baseline = baselineWindow.scene();
+
+    // The third tab, where the texts are shown, is in view.
+    child<QTabWidget>(reading.window, "SSTab1")->setCurrentIndex(2);
+    Settle(kQuietMs);
+    tavrin::bench::PrintHeading("A hover over a sphere (baseline: plain widget setting two labels)");
+    PrintComparison("hover: texts set", "us", timeHover(reading, false), timeHover(baseline, false));
+    PrintComparison("hover: texts set and repainted", "us", timeHover(reading, true), timeHover(baseline, true));
+    return 0;
+}
