@@ -20,24 +20,24 @@ NameBox::NameBox(KeyFilter filter, QWidget* parent)
 void NameBox::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<int> typed = TypedCharacter(event->key(), event->modifiers(), event->text());
-    if (!typed) {
-        // Shift+Insert types nothing but would paste.
-        if (event->matches(QKeySequence::Paste))
+    // Shift+Insert types nothing but would paste.
+    if (!typed && event->matches(QKeySequence::Paste))
+        return;
+    int keyAscii = typed.value_or(0);
+    if (typed) {
+        filter_(keyAscii);
+        if (keyAscii == 0)
             return;
-        QLineEdit::keyPressEvent(event);
-        return;
     }
-    int keyAscii = *typed;
-    filter_(keyAscii);
-    if (keyAscii == 0)
-        return;
-    if (keyAscii < ' ') {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    // The box shows the filter's character, whatever Caps Lock made of the key.
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(keyAscii)));
-    QLineEdit::keyPressEvent(&replaced);
+    // The box shows the filter's character, whatever Caps Lock made of the
+    // key. Every other key still edits (arrows, Backspace, Enter, undo) but
+    // leaves its text out: X11 brings "a" with Alt+A and "1" with Meta+1, a
+    // Ctrl+H (Backspace) may bring "h", and the line edit would insert any of
+    // them past the filter.
+    const QString text = keyAscii >= ' ' ? QString(QChar(keyAscii)) : QString();
+    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), text);
+    QLineEdit::keyPressEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
 }
 
 void NameBox::contextMenuEvent(QContextMenuEvent* event)

@@ -12,6 +12,13 @@ namespace {
 
 const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
 
+struct Press {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text; // as window systems deliver it
+};
+
 TEST_F(EntryFormTest, TypedLettersAppearInUpperCase)
 {
     QTest::keyClicks(name(), "john smith");
@@ -24,12 +31,6 @@ TEST_F(EntryFormTest, TypedLettersAppearInUpperCase)
 
 TEST_F(EntryFormTest, EveryOtherCharacterIsRefusedWithAMessageAndTypingGoesOn)
 {
-    struct Press {
-        const char* what;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text; // as window systems deliver it
-    };
     const std::vector<Press> refused{
         {"digit", Qt::Key_7, Qt::NoModifier, "7"},
         {"apostrophe", Qt::Key_Apostrophe, Qt::NoModifier, "'"},
@@ -55,6 +56,33 @@ TEST_F(EntryFormTest, EveryOtherCharacterIsRefusedWithAMessageAndTypingGoesOn)
     QTest::keyClicks(name(), "c");
     EXPECT_EQ(name()->text(), "ABC");
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(EntryFormTest, ModifiedKeysLetNoCharacterIn)
+{
+    // Window systems deliver these with the key's own character as their text.
+    const std::vector<Press> commands{
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, "a"},
+        {"Alt+1", Qt::Key_1, Qt::AltModifier, "1"},
+        {"Meta+C", Qt::Key_C, Qt::MetaModifier, "c"},
+        {"Alt+Shift+B", Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier, "B"},
+        {"Ctrl+Shift+H, the Backspace code", Qt::Key_H,
+         Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier, "h"},
+    };
+    QTest::keyClicks(name(), "ab");
+    for (const Press& press : commands) {
+        QKeyEvent down(QEvent::KeyPress, press.key, press.modifiers, press.text);
+        QApplication::sendEvent(name(), &down);
+        EXPECT_EQ(name()->text(), "AB") << press.what;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Editing keys still edit.
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QApplication::sendEvent(name(), &home);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(name(), &del);
+    EXPECT_EQ(name()->text(), "B");
 }
 
 TEST_F(EntryFormTest, NoPasteReachesTheNameBox)
