@@ -25,9 +25,14 @@ void rememberToday()
 
 } // namespace
 
+QDate ReminderDate(const QString& stored)
+{
+    return QDate::fromString(stored, QLatin1String(kDateFormat));
+}
+
 void UpdateReminder(QWidget* parent)
 {
-    const QDate last = QDate::fromString(ReadSetting(QLatin1String(kReminderKey)), QLatin1String(kDateFormat));
+    const QDate last = ReminderDate(ReadSetting(QLatin1String(kReminderKey)));
     // Absent, empty or unreadable: start counting from today without asking,
     // so a damaged value heals instead of silencing the reminder for good.
     if (!last.isValid()) {
