@@ -13,7 +13,7 @@ if [ -z "${TAVRIN_BENCH_SERVER:-}" ]; then
     # A desktop session has a session bus; Qt asks it about menus and more.
     session=()
     command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
-    exec env TAVRIN_BENCH_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    exec env TAVRIN_BENCH_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         "${session[@]}" "$0" "$build" "$runs" 2> >(grep -v '^dbus-daemon' >&2)
 fi
 
