@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -105,13 +104,8 @@ TEST_F(DamagedStoreFolderTest, AFolderInPlaceOfTheFileIsLeftAsItWas)
     EXPECT_TRUE(ReadSetting(QStringLiteral("Duration")).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 } // namespace
 } // namespace tavrin::testing

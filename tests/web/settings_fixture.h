@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace tavrin::testing {
 
 // The day the tests treat as today.
@@ -49,5 +52,14 @@ protected:
     std::vector<MessageBox::Message> questions;
     std::vector<QString> opened;
 };
+
+// A table row's name as a test name: gtest takes letters, digits and '_' only.
+inline std::string CaseName(std::string name)
+{
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 } // namespace tavrin::testing

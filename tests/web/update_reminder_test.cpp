@@ -79,13 +79,7 @@ TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDaysAndRemembersTheDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, UpdateReminderTest, ::testing::ValuesIn(kReminderCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 } // namespace
 } // namespace tavrin::testing
