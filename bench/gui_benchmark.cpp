@@ -15,9 +15,9 @@
 
 #include "display/tree_diagram.h"
 #include "entry/entry_form.h"
-#include "shell/message_box.h"
-#include "shell/reading_command.h"
-#include "shell/window_icon.h"
+#include "kit/message_box.h"
+#include "shell/entry_commands.h"
+#include "kit/window_icon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -257,7 +257,7 @@ int main(int argc, char* argv[])
     // Every window, the baseline's too, carries the program's icon, as in main().
     QApplication::setWindowIcon(tavrin::AppIcon());
     tavrin::EntryForm form;
-    tavrin::ConnectReadingCommand(form);
+    tavrin::ConnectEntryForm(form);
     form.show();
     WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
     child<QLineEdit>(&form, "txtName")->setText(QStringLiteral("ANNA"));

@@ -1,7 +1,7 @@
 // Writes the program's icon for installing: tavrin.svg and the PNG sizes of
 // the hicolor theme, all drawn from the same table as the windows' icon.
 //   icon_writer <output folder>
-#include "shell/app_icon.h"
+#include "kit/app_icon.h"
 
 #include <QDir>
 #include <QFile>

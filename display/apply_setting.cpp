@@ -38,54 +38,62 @@ Control* findControl(QWidget* window, const WindowSetting& setting)
 }
 
 // Calls `apply` with the control and the value when both are of the kinds
-// it takes.
+// it takes; `apply` says whether the value could be written.
 template <class Control, class Value, class Apply>
-void applyTo(QWidget* window, const WindowSetting& setting, Apply apply)
+bool applyTo(QWidget* window, const WindowSetting& setting, Apply apply)
 {
     const Value* value = std::get_if<Value>(&setting.value);
     Control* control = value ? findControl<Control>(window, setting) : nullptr;
-    if (control)
-        apply(*control, *value);
+    return control && apply(*control, *value);
 }
 
-void applyPicture(QWidget* window, const WindowSetting& setting)
+bool applyPicture(QWidget* window, const WindowSetting& setting)
 {
-    applyTo<QLabel, PictureRef>(window, setting, [window](QLabel& frame, const PictureRef& ref) {
+    return applyTo<QLabel, PictureRef>(window, setting, [window](QLabel& frame, const PictureRef& ref) {
         const auto* list = window->findChild<ImageList*>(QString::fromStdString(ref.imageList));
         const QPixmap picture = list ? list->picture(ref.index) : QPixmap();
-        if (!picture.isNull())
-            frame.setPixmap(picture);
+        if (picture.isNull())
+            return false;
+        frame.setPixmap(picture);
+        return true;
     });
 }
 
 } // namespace
 
-void ApplySetting(QWidget* window, const WindowSetting& setting)
+bool ApplySetting(QWidget* window, const WindowSetting& setting)
 {
     switch (setting.property) {
     case Property::Caption:
-        applyTo<QLabel, std::string>(window, setting,
-                                     [](QLabel& label, const std::string& value) { label.setText(text(value)); });
-        break;
+        return applyTo<QLabel, std::string>(window, setting, [](QLabel& label, const std::string& value) {
+            label.setText(text(value));
+            return true;
+        });
     case Property::Text:
-        applyTo<QPlainTextEdit, std::string>(
-            window, setting, [](QPlainTextEdit& box, const std::string& value) { box.setPlainText(text(value)); });
-        break;
+        return applyTo<QPlainTextEdit, std::string>(window, setting,
+                                                    [](QPlainTextEdit& box, const std::string& value) {
+                                                        box.setPlainText(text(value));
+                                                        return true;
+                                                    });
     case Property::Picture:
-        applyPicture(window, setting);
-        break;
+        return applyPicture(window, setting);
     case Property::Visible:
-        applyTo<QWidget, bool>(window, setting, [](QWidget& widget, bool shown) { widget.setVisible(shown); });
-        break;
+        return applyTo<QWidget, bool>(window, setting, [](QWidget& widget, bool shown) {
+            widget.setVisible(shown);
+            return true;
+        });
     case Property::FillColour:
-        applyTo<SphereCircle, Rgb>(window, setting,
-                                   [](SphereCircle& circle, const Rgb& value) { circle.setFillColor(colour(value)); });
-        break;
+        return applyTo<SphereCircle, Rgb>(window, setting, [](SphereCircle& circle, const Rgb& value) {
+            circle.setFillColor(colour(value));
+            return true;
+        });
     case Property::LineColour:
-        applyTo<PathLine, Rgb>(window, setting,
-                               [](PathLine& line, const Rgb& value) { line.setLineColor(colour(value)); });
-        break;
+        return applyTo<PathLine, Rgb>(window, setting, [](PathLine& line, const Rgb& value) {
+            line.setLineColor(colour(value));
+            return true;
+        });
     }
+    return false;
 }
 
 } // namespace tavrin

@@ -1,7 +1,7 @@
 #include "display/panes.h"
 
 #include "display/text_look.h"
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,7 +19,7 @@ QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, co
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setFont(VerdanaFont(8.25));
+    box->setFont(VerdanaFont(points::kText));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour::kWhite);
     palette.setColor(QPalette::Text, colour::kDarkRed);

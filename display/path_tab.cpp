@@ -3,6 +3,7 @@
 #include "display/panes.h"
 #include "display/tab_pages.h"
 #include "display/text_look.h"
+#include "reading/control_names.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,33 +15,28 @@ namespace {
 
 // One of the two card columns, positions in twips.
 struct CardColumn {
-    const char* name;
-    const char* picture;
-    const char* caption;
-    const char* text;
+    const control::CardColumn* controls;
     const char* card; // which card, in the accessible names
     int left, width;
 };
 
 constexpr std::array<CardColumn, 2> kColumns = {{
-    {"lblPathsCardNameOne", "picPathsCardOne", "lblCaptionMoreAboutIchingHexagram", "txtAboutYourPathsCardsOne",
-     "first card", 150, 4215},
-    {"lblPathsCardNameTwo", "picPathsCardTwo", "lblMoreAboutCaption", "txtAboutYourPathsCardsTwo",
-     "second card", 4470, 3855},
+    {&control::kFirstPathCard, "first card", 150, 4215},
+    {&control::kSecondPathCard, "second card", 4470, 3855},
 }};
 
 struct FieldRow {
     const char* caption;
-    const char* valueName;
+    std::string_view valueName;
 };
 
 constexpr std::array<FieldRow, 6> kFields = {{
-    {"Hebrew Letter", "lblHebrewLetter"},
-    {"Location", "lblLocation"},
-    {"Corresponding Planet", "lblCorrespondingPlanet"},
-    {"Yetsiratic Attribution", "lblYetsiraticAttribution"},
-    {"Color", "lblColor"},
-    {"Element", "lblElement"},
+    {"Hebrew Letter", control::kHebrewLetter},
+    {"Location", control::kLocation},
+    {"Corresponding Planet", control::kCorrespondingPlanet},
+    {"Yetsiratic Attribution", control::kYetsiraticAttribution},
+    {"Color", control::kPathColour},
+    {"Element", control::kElement},
 }};
 
 constexpr int kFieldsTop = 5400;
@@ -56,12 +52,13 @@ void addCardColumn(QWidget* panel, const CardColumn& column)
     const QString hexagram = QStringLiteral("Iching hexagram");
     const QString moreAbout = QStringLiteral("More About Iching Hexagram");
     // Room for a long card name to take two lines.
-    QLabel* cardName = AddLabel(panel, column.name, QString(), look::kCardName,
+    const control::CardColumn& controls = *column.controls;
+    QLabel* cardName = AddLabel(panel, ControlName(controls.name), QString(), look::kCardName,
                                 QRect(column.left, 2280, column.width, 480), Qt::AlignLeft | Qt::AlignBottom);
     ReadWithCaption(cardName, hexagram);
-    ReadWithCardName(AddPictureFrame(panel, column.picture, column.left, 2790), hexagram, cardName);
-    AddLabel(panel, column.caption, moreAbout, look::kSectionCaption, QRect(column.left, 4020, column.width, 240));
-    NameDescriptionBox(AddDescriptionBox(panel, column.text, QRect(column.left, 4290, column.width, 975)),
+    ReadWithCardName(AddPictureFrame(panel, ControlName(controls.picture), column.left, 2790), hexagram, cardName);
+    AddLabel(panel, ControlName(controls.caption), moreAbout, look::kSectionCaption, QRect(column.left, 4020, column.width, 240));
+    NameDescriptionBox(AddDescriptionBox(panel, ControlName(controls.text), QRect(column.left, 4290, column.width, 975)),
                        moreAbout + QStringLiteral(", ") + QString::fromLatin1(column.card));
 }
 
@@ -70,16 +67,16 @@ void addCardColumn(QWidget* panel, const CardColumn& column)
 void BuildPathTab(QWidget* panel)
 {
     ReadWithCaption(
-        AddLabel(panel, QStringLiteral("lblPathName"), QString(), look::kPathHeading, QRect(150, 90, 8175, 255)),
+        AddLabel(panel, ControlName(control::kPathName), QString(), look::kPathHeading, QRect(150, 90, 8175, 255)),
         QStringLiteral("Your path"));
-    NameDescriptionBox(AddDescriptionBox(panel, QStringLiteral("txtPathDecs"), QRect(150, 390, 8175, 1815)),
+    NameDescriptionBox(AddDescriptionBox(panel, ControlName(control::kPathDescription), QRect(150, 390, 8175, 1815)),
                        QStringLiteral("About your path"));
     for (const CardColumn& column : kColumns)
         addCardColumn(panel, column);
 
     int top = kFieldsTop;
     for (const FieldRow& field : kFields) {
-        const QString valueName = QString::fromLatin1(field.valueName);
+        const QString valueName = ControlName(field.valueName);
         const QString caption = QString::fromLatin1(field.caption);
         AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), caption, look::kFieldCaption,
                  QRect(kCaptionLeft, top, kCaptionWidth, kFieldHeight));
@@ -89,7 +86,7 @@ void BuildPathTab(QWidget* panel)
         top += kFieldPitch;
     }
 
-    new ImageList(QStringLiteral("IMGPathsCard"), panel);
+    new ImageList(ControlName(control::kPathCardImageList), panel);
 }
 
 } // namespace tavrin

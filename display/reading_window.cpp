@@ -5,7 +5,7 @@
 #include "display/sphere_keyboard.h"
 #include "display/tab_control.h"
 #include "display/text_look.h"
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -92,7 +92,7 @@ void ReadingWindow::buildTabs()
     tabs_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("Pages of your reading"));
     tabs_->move(area.topLeft());
     QTabBar* bar = tabs->wrappedTabBar();
-    bar->setFont(VerdanaFont(8.25, false));
+    bar->setFont(VerdanaFont(points::kText, false));
 
     std::array<QWidget*, kTabs.size()> panels{};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
@@ -177,13 +177,17 @@ void ReadingWindow::refreshSphereDisplayNames()
     RefreshAccessibleName(signTab_.sphereDescription);
 }
 
-void ReadingWindow::applySettings(const std::vector<WindowSetting>& settings)
+std::vector<WindowSetting> ReadingWindow::applySettings(const std::vector<WindowSetting>& settings)
 {
-    for (const WindowSetting& setting : settings)
-        ApplySetting(this, setting);
+    std::vector<WindowSetting> skipped;
+    for (const WindowSetting& setting : settings) {
+        if (!ApplySetting(this, setting))
+            skipped.push_back(setting);
+    }
     // A card's picture frame reads the card's name, which may come later.
     for (QLabel* label : findChildren<QLabel*>())
         RefreshAccessibleName(label);
+    return skipped;
 }
 
 } // namespace tavrin

@@ -23,9 +23,9 @@ public:
     explicit ReadingWindow(QWidget* parent = nullptr);
 
     // Applies settings in order; a setting that cannot be applied (unknown
-    // control, bad index, wrong kind, missing picture) is skipped silently
-    // and the rest goes on.
-    void applySettings(const std::vector<WindowSetting>& settings);
+    // control, bad index, wrong kind, missing picture) is skipped and the rest
+    // goes on. Returns the skipped ones.
+    std::vector<WindowSetting> applySettings(const std::vector<WindowSetting>& settings);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

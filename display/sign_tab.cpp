@@ -2,6 +2,7 @@
 #include "display/panes.h"
 #include "display/tab_pages.h"
 #include "display/text_look.h"
+#include "reading/control_names.h"
 
 #include <QLabel>
 
@@ -23,17 +24,17 @@ QLabel* addCentredLine(QWidget* panel, const QString& name, const QString& capti
 SignTab BuildSignTab(QWidget* panel)
 {
     SignTab tab{};
-    ReadWithCaption(addCentredLine(panel, QStringLiteral("lblSunSignName"), QString(), look::kSignHeading, 120),
+    ReadWithCaption(addCentredLine(panel, ControlName(control::kSunSignName), QString(), look::kSignHeading, 120),
                     QStringLiteral("Your sun sign"));
-    tab.sunSignDescription = AddParagraphLabel(panel, QStringLiteral("lblSunSignDesc"), QRect(kLeft, 450, kWidth, 2775));
+    tab.sunSignDescription = AddParagraphLabel(panel, ControlName(control::kSunSignDescription), QRect(kLeft, 450, kWidth, 2775));
     ReadWithCaption(tab.sunSignDescription, QStringLiteral("About your sun sign"));
     const QString pathCaption = QStringLiteral("Path Associated With Your Sun Sign");
     addCentredLine(panel, QStringLiteral("lblCaptionPathAssociated"), pathCaption, look::kSignHeading, 3330);
-    ReadWithCaption(addCentredLine(panel, QStringLiteral("lblLiesPathName"), QString(), look::kTabPathName, 3660),
+    ReadWithCaption(addCentredLine(panel, ControlName(control::kLiesPathName), QString(), look::kTabPathName, 3660),
                     pathCaption);
-    tab.sphereName = addCentredLine(panel, QStringLiteral("lblSphereName"), QString(), look::kHoveredSphereName, 4020);
+    tab.sphereName = addCentredLine(panel, ControlName(control::kSphereName), QString(), look::kHoveredSphereName, 4020);
     ReadWithCaption(tab.sphereName, QStringLiteral("Sphere"));
-    tab.sphereDescription = AddParagraphLabel(panel, QStringLiteral("lblSphereDesc"), QRect(kLeft, 4350, kWidth, 2655));
+    tab.sphereDescription = AddParagraphLabel(panel, ControlName(control::kSphereDescription), QRect(kLeft, 4350, kWidth, 2655));
     ReadWithCaption(tab.sphereDescription, QStringLiteral("About the sphere"));
     addCentredLine(panel, QStringLiteral("lblCaptionMoveYourMouse"),
                    QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"),

@@ -47,12 +47,15 @@ bool SphereKeyboard::eventFilter(QObject* watched, QEvent* event)
     const int index = static_cast<int>(found - spheres_.begin());
 
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         circles_[index]->setFocusMarked(true);
-        // Coming back to the window is no move of the user's among the spheres.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        // Only the user's own step onto a sphere shows it; focus that comes
+        // back with the window or after a menu closes is no such step.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
             show_(index);
         break;
+    }
     case QEvent::FocusOut:
         circles_[index]->setFocusMarked(false);
         break;

@@ -1,6 +1,6 @@
 #include "display/text_look.h"
 
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QLabel>
 

@@ -3,8 +3,9 @@
 #include "display/diagram_shapes.h"
 #include "display/pointing_hand.h"
 #include "display/text_look.h"
+#include "reading/control_names.h"
 #include "reading/reference_texts.h"
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QLabel>
 
@@ -44,56 +45,77 @@ constexpr std::array<SphereRow, kDiagramSphereCount> kSpheres = {{
 }};
 
 struct LineRow {
-    const char* name;
     int x1, y1, x2, y2;
 };
 
-constexpr std::array<LineRow, 22> kPaths = {{
-    {"ln12", 2160, 600, 3000, 1080},  {"ln13", 1800, 480, 720, 1200},   {"ln16", 1920, 720, 1920, 3600},
-    {"ln23", 960, 1440, 2760, 1440},  {"ln24", 3240, 1680, 3240, 2640}, {"ln26", 3000, 1560, 1920, 3840},
-    {"ln35", 600, 1560, 600, 2640},   {"ln36", 840, 1560, 1800, 3600},  {"ln45", 960, 2760, 2760, 2760},
-    {"ln46", 2880, 2880, 2040, 3720}, {"ln47", 3240, 3120, 3240, 4680}, {"ln56", 960, 2880, 1800, 3720},
-    {"ln58", 600, 3000, 600, 4680},   {"ln67", 2160, 4080, 2880, 4800}, {"ln68", 1680, 4080, 960, 4800},
-    {"ln69", 1920, 4200, 1920, 5520}, {"ln78", 1080, 4800, 2880, 4800}, {"ln79", 2880, 5040, 2160, 5640},
-    {"ln89", 960, 5040, 1680, 5760},  {"ln710", 3120, 5040, 2160, 6720}, {"ln810", 720, 5040, 1680, 6720},
-    {"ln910", 1920, 6120, 1920, 6600},
+// A path of the Tree: the positions (from 1) of the two spheres it joins,
+// upper first, and its line in twips.
+struct PathRow {
+    int upper, lower;
+    LineRow line;
+};
+
+constexpr std::array<PathRow, 22> kPaths = {{
+    {1, 2, {2160, 600, 3000, 1080}},
+    {1, 3, {1800, 480, 720, 1200}},
+    {1, 6, {1920, 720, 1920, 3600}},
+    {2, 3, {960, 1440, 2760, 1440}},
+    {2, 4, {3240, 1680, 3240, 2640}},
+    {2, 6, {3000, 1560, 1920, 3840}},
+    {3, 5, {600, 1560, 600, 2640}},
+    {3, 6, {840, 1560, 1800, 3600}},
+    {4, 5, {960, 2760, 2760, 2760}},
+    {4, 6, {2880, 2880, 2040, 3720}},
+    {4, 7, {3240, 3120, 3240, 4680}},
+    {5, 6, {960, 2880, 1800, 3720}},
+    {5, 8, {600, 3000, 600, 4680}},
+    {6, 7, {2160, 4080, 2880, 4800}},
+    {6, 8, {1680, 4080, 960, 4800}},
+    {6, 9, {1920, 4200, 1920, 5520}},
+    {7, 8, {1080, 4800, 2880, 4800}},
+    {7, 9, {2880, 5040, 2160, 5640}},
+    {8, 9, {960, 5040, 1680, 5760}},
+    {7, 10, {3120, 5040, 2160, 6720}},
+    {8, 10, {720, 5040, 1680, 6720}},
+    {9, 10, {1920, 6120, 1920, 6600}},
 }};
 
 struct PathNameRow {
     const char* name;
     const char* caption;
     int left, top;
+    const char* pointerName;
     LineRow pointer;
 };
 
 constexpr std::array<PathNameRow, 12> kPathNames = {{
-    {"lblPathOfZain", "Path of Zain", 2880, 360, {"lnPointerZain", 1080, 2040, 2760, 600}},
-    {"lblPathOfHe", "Path of H\u00e9", 3720, 1680, {"lnPointerHe", 2880, 1800, 3600, 1800}},
-    {"lblPathOfCheth", "Path of Cheth", 3720, 2160, {"lnPointerCheth", 600, 2280, 3600, 2280}},
-    {"lblPathOfVau", "Path of Vau", 3720, 2400, {"lnPointerVau", 3240, 2520, 3600, 2520}},
-    {"lblPathOfYod", "Path of Yod", 3720, 3240, {"lnPointerYod", 2400, 3360, 3600, 3360}},
-    {"lblPathOfLamed", "Path of Lamed", 3720, 3480, {"lnPointerLamed", 1680, 3600, 3600, 3600}},
-    {"lblPathOfTeth", "Path of Teth", 3720, 3720, {"lnPointerTeth", 1560, 2760, 3600, 3840}},
-    {"lblPathOfAyin", "Path of Ayin", 3720, 4080, {"lnPointerAyin", 1560, 4200, 3600, 4200}},
-    {"lblPathOfNun", "Path of Nun", 3720, 4440, {"lnPointerNun", 2640, 4560, 3600, 4560}},
-    {"lblPathOfSamekh", "Path of Samekh", 3720, 5160, {"lnPointerSamekh", 1920, 5280, 3600, 5280}},
-    {"lblPathOfTzaddi", "Path of Tzaddi", 3720, 5400, {"lnPointerTzaddi", 2280, 5520, 3600, 5520}},
-    {"lblPathOfQoph", "Path of Qoph", 3720, 6000, {"lnPointerQoph", 2520, 6120, 3600, 6120}},
+    {"lblPathOfZain", "Path of Zain", 2880, 360, "lnPointerZain", {1080, 2040, 2760, 600}},
+    {"lblPathOfHe", "Path of H\u00e9", 3720, 1680, "lnPointerHe", {2880, 1800, 3600, 1800}},
+    {"lblPathOfCheth", "Path of Cheth", 3720, 2160, "lnPointerCheth", {600, 2280, 3600, 2280}},
+    {"lblPathOfVau", "Path of Vau", 3720, 2400, "lnPointerVau", {3240, 2520, 3600, 2520}},
+    {"lblPathOfYod", "Path of Yod", 3720, 3240, "lnPointerYod", {2400, 3360, 3600, 3360}},
+    {"lblPathOfLamed", "Path of Lamed", 3720, 3480, "lnPointerLamed", {1680, 3600, 3600, 3600}},
+    {"lblPathOfTeth", "Path of Teth", 3720, 3720, "lnPointerTeth", {1560, 2760, 3600, 3840}},
+    {"lblPathOfAyin", "Path of Ayin", 3720, 4080, "lnPointerAyin", {1560, 4200, 3600, 4200}},
+    {"lblPathOfNun", "Path of Nun", 3720, 4440, "lnPointerNun", {2640, 4560, 3600, 4560}},
+    {"lblPathOfSamekh", "Path of Samekh", 3720, 5160, "lnPointerSamekh", {1920, 5280, 3600, 5280}},
+    {"lblPathOfTzaddi", "Path of Tzaddi", 3720, 5400, "lnPointerTzaddi", {2280, 5520, 3600, 5520}},
+    {"lblPathOfQoph", "Path of Qoph", 3720, 6000, "lnPointerQoph", {2520, 6120, 3600, 6120}},
 }};
 
+// The trump name of each sign, in zodiac order.
 struct TrumpRow {
-    const char* name;
     const char* caption;
     int left, top;
 };
 
 constexpr std::array<TrumpRow, 12> kTrumps = {{
-    {"lblAries", "The Emperor", 2040, 2280},     {"lblTaurus", "The Hierophant", 2880, 1920},
-    {"lblGemini", "The Lovers", 720, 2280},      {"lblCancer", "The Chariot", 0, 2040},
-    {"lblLeo", "Strength", 1800, 2640},          {"lblVirgo", "The Hermit", 2280, 3120},
-    {"lblLibra", "Justice", 960, 3120},          {"lblScorpio", "Death", 2160, 4320},
-    {"lblSagittarius", "Temperance", 1320, 5040}, {"lblCapricorn", "The Devil", 840, 4320},
-    {"lblAquarius", "The Star", 2040, 5280},     {"lblPisces", "The Moon", 2040, 6240},
+    {"The Emperor", 2040, 2280},     {"The Hierophant", 2880, 1920},
+    {"The Lovers", 720, 2280},      {"The Chariot", 0, 2040},
+    {"Strength", 1800, 2640},          {"The Hermit", 2280, 3120},
+    {"Justice", 960, 3120},          {"Death", 2160, 4320},
+    {"Temperance", 1320, 5040}, {"The Devil", 840, 4320},
+    {"The Star", 2040, 5280},     {"The Moon", 2040, 6240},
 }};
 
 constexpr int kTrumpHeight = 195;
@@ -105,30 +127,25 @@ QLine twipsLine(const LineRow& row)
     return {Twips(row.x1), Twips(row.y1), Twips(row.x2), Twips(row.y2)};
 }
 
-PathLine* addLine(QWidget* panel, const LineRow& row, int width, const QColor& colour)
+PathLine* addLine(QWidget* panel, const QString& name, const LineRow& row, int width, const QColor& colour)
 {
     auto* line = new PathLine(twipsLine(row), width, colour, panel);
-    Name(line, row.name);
+    Name(line, name);
     return line;
-}
-
-// A path line is named "ln" followed by the numbers (from 1) of the spheres
-// it joins; only the second one may have two digits.
-QString pathLineName(const LineRow& row)
-{
-    const QString digits = QString::fromLatin1(row.name).mid(2);
-    return QStringLiteral("Path from %1 to %2")
-        .arg(SphereName(digits.left(1).toInt() - 1), SphereName(digits.mid(1).toInt() - 1));
 }
 
 void addPaths(QWidget* panel)
 {
-    for (const LineRow& row : kPaths)
-        addLine(panel, row, kPathWidth, kUnmarked)->setAccessibleName(pathLineName(row));
+    for (const PathRow& row : kPaths) {
+        const QString name = QString::fromStdString(control::PathLineName(row.upper, row.lower));
+        addLine(panel, name, row.line, kPathWidth, kUnmarked)
+            ->setAccessibleName(QStringLiteral("Path from %1 to %2")
+                                    .arg(SphereName(row.upper - 1), SphereName(row.lower - 1)));
+    }
 }
 
 // A label as wide as its caption, at (`left`, `top`) twips.
-QLabel* addFittedLabel(QWidget* panel, const char* name, const char* caption, const TextLook& textLook, int left,
+QLabel* addFittedLabel(QWidget* panel, const QString& name, const char* caption, const TextLook& textLook, int left,
                        int top)
 {
     QLabel* label = AddLabel(panel, name, QString::fromUtf8(caption), textLook, QRect(left, top, 0, 0));
@@ -144,7 +161,7 @@ std::vector<SphereCircle*> addCircles(QWidget* panel)
         const SphereRow& row = kSpheres[i];
         auto* circle = new SphereCircle(TwipsRect(row.circleLeft, row.circleTop, kSphereWidth, kSphereHeight),
                                         kUnmarked, panel);
-        Name(circle, QStringLiteral("ShpCircle"));
+        Name(circle, QString::fromUtf8(control::kCircle));
         circle->setProperty("index", i);
         circle->setAccessibleName(SphereName(i) + QStringLiteral(" circle"));
         if (i == kDaat)
@@ -157,17 +174,20 @@ std::vector<SphereCircle*> addCircles(QWidget* panel)
 void addPathNames(QWidget* panel)
 {
     for (const PathNameRow& row : kPathNames) {
-        PathLine* pointer = addLine(panel, row.pointer, kPointerWidth, kPointerColour);
+        PathLine* pointer =
+            addLine(panel, QString::fromLatin1(row.pointerName), row.pointer, kPointerWidth, kPointerColour);
         pointer->setAccessibleName(QStringLiteral("Pointer to ") + QString::fromUtf8(row.caption));
     }
     for (const PathNameRow& row : kPathNames)
-        addFittedLabel(panel, row.name, row.caption, look::kPathLabel, row.left, row.top);
+        addFittedLabel(panel, QString::fromLatin1(row.name), row.caption, look::kPathLabel, row.left, row.top);
 }
 
 void addTrumps(QWidget* panel)
 {
-    for (const TrumpRow& row : kTrumps) {
-        QLabel* label = addFittedLabel(panel, row.name, row.caption, look::kTrumpLabel, row.left, row.top);
+    for (const SunSign sign : kAllSigns) {
+        const TrumpRow& row = kTrumps[static_cast<std::size_t>(sign)];
+        const QString name = QString::fromStdString(control::TrumpLabelName(sign));
+        QLabel* label = addFittedLabel(panel, name, row.caption, look::kTrumpLabel, row.left, row.top);
         label->resize(label->width(), qMax(label->height(), Twips(kTrumpHeight)));
         label->hide();
     }

@@ -1,16 +1,14 @@
 #include "entry/entry_form.h"
 
 #include "entry/birth_entry_check.h"
-#include "shell/link_label.h"
 #include "entry/name_box.h"
+#include "kit/end_application.h"
+#include "kit/help_menu.h"
+#include "kit/link_label.h"
+#include "kit/look.h"
+#include "kit/message_box.h"
+#include "kit/update_reminder.h"
 #include "reading/reference_texts.h"
-#include "reading/sun_sign.h"
-#include "shell/about_box.h"
-#include "shell/end_application.h"
-#include "shell/look.h"
-#include "shell/message_box.h"
-#include "web/update_reminder.h"
-#include "web/web_page.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,9 +29,6 @@ namespace {
 const QColor kFormGreen{192, 255, 192};
 const QColor kCyan{0, 255, 255};
 const QColor kNameRed{64, 0, 0};
-
-constexpr double kTextPoints = 8.25;
-constexpr double kHeadingPoints = 9;
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
@@ -68,7 +63,7 @@ QLabel* Caption(const QString& objectName, const QString& text, bool underline, 
 {
     auto* label = new QLabel(text, parent);
     Name(label, objectName);
-    label->setFont(VerdanaFont(kTextPoints, true, underline));
+    label->setFont(VerdanaFont(points::kText, true, underline));
     return label;
 }
 
@@ -86,7 +81,7 @@ QComboBox* PickList(const QString& objectName, const QString& caption, QWidget* 
 {
     auto* list = new QComboBox(parent);
     Name(list, objectName, caption);
-    list->setFont(VerdanaFont(kTextPoints, false));
+    list->setFont(VerdanaFont(points::kText, false));
     QPalette palette = list->palette();
     for (const auto role : {QPalette::Base, QPalette::Button})
         palette.setColor(role, colour::kWhite);
@@ -102,7 +97,7 @@ EntryForm::EntryForm(QWidget* parent)
     : QMainWindow(parent)
 {
     Name(this, QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setWindowTitle(WindowCaption());
     buildMenus();
 
     auto* client = new QWidget(this);
@@ -122,15 +117,12 @@ EntryForm::EntryForm(QWidget* parent)
     setTabOrder(cboYear_, cmdProceed_);
     setTabOrder(cmdProceed_, cmdExit_);
     centreOnScreen();
-
-    Form_Load();
 }
 
 void EntryForm::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFont(VerdanaFont(kTextPoints));
-    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    SetUpMenuBar(bar);
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
@@ -141,27 +133,7 @@ void EntryForm::buildMenus()
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    Name(help, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
-    addPageCommand(help, "mnuOnline", "&Online Help", page::kHelp);
-    addPageCommand(help, "mnuVisit", "&Visit Us Online", page::kHome);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
-    addPageCommand(help, "mnuUpdate", "Check for Software &Update", page::kDownload);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
-    QAction* about = help->addAction(QStringLiteral("&About Software"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
-
-    // A command of its own on the menu bar, not a menu.
-    addPageCommand(bar, "mnuDonate", "&Donate", page::kDonate);
-}
-
-void EntryForm::addPageCommand(QWidget* menu, const char* objectName, const char* caption, const char* pageKey)
-{
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(objectName));
-    const QString key = QString::fromLatin1(pageKey);
-    connect(action, &QAction::triggered, this, [key] { OpenWebPage(key); });
+    AddHelpMenu(bar, {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")}, [this] { emit aboutRequested(); });
 }
 
 QWidget* EntryForm::buildBanner()
@@ -169,11 +141,9 @@ QWidget* EntryForm::buildBanner()
     QFrame* frame = DarkFrame(QStringLiteral("Frame2"), QStringLiteral("Banner"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(6, 5, 6, 5);
-    auto* forum = new LinkLabel(QStringLiteral("Label61"),
-                                QStringLiteral("Talk it over in our discussion forum - visit our web site"),
-                                kHeadingPoints, frame);
-    DescribeLink(forum, QStringLiteral("our web site"));
-    connect(forum, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kHome)); });
+    LinkLabel* forum = AddPageLink(QStringLiteral("Label61"),
+                                   QStringLiteral("Talk it over in our discussion forum - visit our web site"),
+                                   points::kHeading, Page::Home, frame);
     row->addWidget(forum, 0, Qt::AlignCenter);
     return frame;
 }
@@ -187,7 +157,7 @@ QWidget* EntryForm::buildDetails()
 
     auto* details = new QGroupBox(QStringLiteral("Your Details"), frame);
     Name(details, QStringLiteral("Frame3"));
-    details->setFont(VerdanaFont(kHeadingPoints));
+    details->setFont(VerdanaFont(points::kHeading));
     auto* grid = new QGridLayout(details);
     grid->setContentsMargins(10, 6, 10, 8);
     grid->setHorizontalSpacing(10);
@@ -195,7 +165,7 @@ QWidget* EntryForm::buildDetails()
 
     auto* name = new NameBox([this](int& keyAscii) { txtName_KeyPress(keyAscii); }, details);
     Name(name, QStringLiteral("txtName"), QStringLiteral("Name"));
-    name->setFont(VerdanaFont(kTextPoints, false));
+    name->setFont(VerdanaFont(points::kText, false));
     QPalette namePalette = name->palette();
     namePalette.setColor(QPalette::Base, colour::kWhite);
     namePalette.setColor(QPalette::Text, kNameRed);
@@ -227,7 +197,7 @@ QWidget* EntryForm::buildDetails()
     column->addWidget(details);
 
     cmdProceed_ = WhiteButton(QStringLiteral("cmdProceed"), QStringLiteral("Get My &Kabbalah IChing Reading"),
-                              kHeadingPoints, frame);
+                              points::kHeading, frame);
     connect(cmdProceed_, &QPushButton::clicked, this, &EntryForm::cmdProceed_Click);
     column->addWidget(cmdProceed_);
 
@@ -251,13 +221,11 @@ QWidget* EntryForm::buildFooter()
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(10);
-    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
-                                kTextPoints, frame);
+    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
+                                   points::kText, Page::FullyBranded, frame);
     offer->setWordWrap(true);
-    DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));
-    connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(QString::fromLatin1(page::kFullyBranded)); });
     row->addWidget(offer, 1);
-    cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"), kTextPoints, frame);
+    cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"), points::kText, frame);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
     row->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignVCenter);
     return frame;
@@ -318,7 +286,7 @@ void EntryForm::cmdProceed_Click()
     // Puts the long texts in place before the reading needs them.
     ReferenceTexts::Get();
     DetermineSunSign(cboMonth_->currentIndex(), cboDate_->currentIndex());
-    emit readingRequested();
+    emit readingRequested(SignNamed(CurrentSunSign()));
 }
 
 void EntryForm::closeEvent(QCloseEvent* event)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reading/sun_sign.h"
+
 #include <QMainWindow>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -13,8 +17,12 @@ namespace tavrin {
 class EntryForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the form and runs Form_Load; the form is not shown.
+    // Builds the form; Form_Load fills it. The form is not shown.
     explicit EntryForm(QWidget* parent = nullptr);
+
+    // The form's load step, run once before it is first shown: the update
+    // reminder, which may ask its question, then the lists.
+    void Form_Load();
 
     // Shows the message of the first check the entry fails and returns false,
     // or returns true when the entry may be used.
@@ -25,8 +33,12 @@ public:
 
 signals:
     // The entry passed, the reference texts are set up and the current sun
-    // sign is that of the entry.
-    void readingRequested();
+    // sign is that of the entry: `sign`, unless the current sun sign names
+    // none of the twelve.
+    void readingRequested(std::optional<tavrin::SunSign> sign);
+
+    // About Software was chosen from the Help menu.
+    void aboutRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,10 +50,7 @@ private:
     QWidget* buildFooter();
     void centreOnScreen();
 
-    void Form_Load();
     void txtName_KeyPress(int& keyAscii);
-
-    void addPageCommand(QWidget* menu, const char* objectName, const char* caption, const char* pageKey);
 
     QLineEdit* txtName_ = nullptr;
     QComboBox* cboDate_ = nullptr;

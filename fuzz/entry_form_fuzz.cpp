@@ -9,7 +9,7 @@
 #include "entry/entry_form.h"
 #include "fuzz_check.h"
 #include "key_press_input.h"
-#include "shell/message_box.h"
+#include "kit/message_box.h"
 
 #include <QApplication>
 #include <QClipboard>

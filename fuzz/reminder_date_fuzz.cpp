@@ -9,11 +9,11 @@
 //
 // Input: the bytes of the settings file. Files of odd length answer Yes.
 #include "fuzz_check.h"
-#include "shell/message_box.h"
-#include "web/settings_store.h"
-#include "web/today.h"
-#include "web/update_reminder.h"
-#include "web/web_page.h"
+#include "kit/message_box.h"
+#include "kit/settings_store.h"
+#include "kit/today.h"
+#include "kit/update_reminder.h"
+#include "kit/web_page.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -110,7 +110,7 @@ void Run(Harness& h, const QByteArray& bytes)
     Check(h.questions == (asked ? 1 : 0), "the question comes exactly for a readable date 15 or more days away",
           detail);
     const bool yes = asked && h.answer == MessageBox::Answer::Yes;
-    Check(h.opened == (yes ? QStringList{PageAddress(QLatin1String(page::kDownload))} : QStringList{}),
+    Check(h.opened == (yes ? QStringList{PageAddress(Page::Download)} : QStringList{}),
           "the download page opens exactly on Yes", detail);
 }
 

@@ -5,7 +5,7 @@
 //
 // Input: pairs of bytes, each one UTF-16 code unit (lone surrogates included).
 #include "fuzz_check.h"
-#include "web/settings_store.h"
+#include "kit/settings_store.h"
 
 #include <cstdint>
 

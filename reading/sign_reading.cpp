@@ -33,29 +33,29 @@ const std::vector<SphereAttributes> kSpheres = {
 // rows and are shown as they stand.
 const std::array<PathAttributes, 12> kPaths = {{
     {SunSign::Aries, "Path Of He", "Heh, which means window", "Connecting path between Chokmah and Tiphereth", "Mars",
-     "Natural intelligence", "Light blue", "Fire", "ln26"},
+     "Natural intelligence", "Light blue", "Fire"},
     {SunSign::Taurus, "Path Of Vau", "Vau, which means nail", "Connecting path between Chokmah and Chesed", "Venus",
-     "Triumphal intelligence", "Indigo", "Earth", "ln24"},
+     "Triumphal intelligence", "Indigo", "Earth"},
     {SunSign::Gemini, "Path Of Zaini", "Zain, which means sword or the male sex organ",
-     "Connecting path between Binah and Tiphereth", "Mercury", "Disposing intelligence", "Mauve", "Air", "ln36"},
+     "Connecting path between Binah and Tiphereth", "Mercury", "Disposing intelligence", "Mauve", "Air"},
     {SunSign::Cancer, "Path Of Cheth", "Cheth, which means chariot", "Connecting path between Binah and Gevurah",
-     "Moon", "Influencing Intelligence", "Maroon", "Water", "ln35"},
+     "Moon", "Influencing Intelligence", "Maroon", "Water"},
     {SunSign::Leo, "Path Of Teth", "Teth, which means coiled serpent", "Connecting path between Chesed and Gevurah",
-     "Sun", "Spiritual Intelligence", "Deep purple", "Air", "ln45"},
+     "Sun", "Spiritual Intelligence", "Deep purple", "Air"},
     {SunSign::Virgo, "Path Of Yod", "Yod, which means sperm of God.", "Connecting path between Chesed and Tiphereth",
-     "Mercury", "Willful Intelligence", "Slate gray", "Air", "ln46"},
+     "Mercury", "Willful Intelligence", "Slate gray", "Air"},
     {SunSign::Libra, "Path Of Lamed", "Lamed, which means to teach.", "Connecting path between Gevurah and Tiphereth",
-     "Venus", "Faithful Intelligence", "Blue", "Air", "ln56"},
+     "Venus", "Faithful Intelligence", "Blue", "Air"},
     {SunSign::Scorpio, "Path Of Nun", "Nun, which means fish.", "Connecting path between Tiphereth and Netzach", "Mars",
-     "Imaginative Intelligence", "Brown", "Fire", "ln67"},
+     "Imaginative Intelligence", "Brown", "Fire"},
     {SunSign::Sagittarius, "Path Of Samekh", "Samekh, which means trust and closeness.",
-     "Connecting path between Tiphereth and Yesod", "Jupiter", "Tentative Intelligence", "Yellow", "Fire", "ln69"},
+     "Connecting path between Tiphereth and Yesod", "Jupiter", "Tentative Intelligence", "Yellow", "Fire"},
     {SunSign::Capricorn, "Path Of Ayin", "Ayin, which means eye", "Connecting path between Tiphereth and Hod", "Saturn",
-     "Renovating intelligence", "Black", "Earth", "ln68"},
+     "Renovating intelligence", "Black", "Earth"},
     {SunSign::Aquarius, "Path Of Tzaddi", "Tzaddi, which means hook.", "Connecting path between Netzach and Yesod",
-     "Uranus / Saturn", "Constituting Intelligence", "Red", "Earth", "ln79"},
+     "Uranus / Saturn", "Constituting Intelligence", "Red", "Earth"},
     {SunSign::Pisces, "Path Of Qoph", "Qoph, which means back of the head",
-     "Connecting path between Netzach and Malkhuth", "Moon", "Corporeal Intelligence", "Buff", "Water", "ln710"},
+     "Connecting path between Netzach and Malkhuth", "Moon", "Corporeal Intelligence", "Buff", "Water"},
 }};
 
 // The cards a reading can show, by King Wen number.
@@ -63,7 +63,6 @@ constexpr std::array<int, 18> kCardNumbers = {1, 2, 7, 8, 10, 14, 17, 28, 29, 30
 
 struct SignRow {
     SunSign sign;
-    std::string_view trumpLabel;
     std::string_view sphereOne;
     std::string_view sphereTwo;
     std::vector<NamedCard> pathCards;
@@ -74,30 +73,30 @@ struct SignRow {
 // The spelling of a card's name varies between rows ("Abysmal (Water)" and
 // "Abysmal(Water)", "Inner Truth" for Capricorn); each row keeps its own.
 const std::array<SignRow, 12> kSignRows = {{
-    {SunSign::Aries, "lblAries", "Chokmah", "Tiphereth", {{1, "Ch'ien The Creative"}}, "Ch'ien The Creative",
+    {SunSign::Aries, "Chokmah", "Tiphereth", {{1, "Ch'ien The Creative"}}, "Ch'ien The Creative",
      "Chung Fu Inner Truth"},
-    {SunSign::Taurus, "lblTaurus", "Chokmah", "Chesed",
+    {SunSign::Taurus, "Chokmah", "Chesed",
      {{10, "Lu Treading [Conduct]"}, {14, "Ta Yu Possession in Great Measure"}}, "Ch'ien The Creative",
      "Li The Clinging, Fire"},
-    {SunSign::Gemini, "lblGemini", "Binah", "Tiphereth", {{2, "K'un The Receptive"}}, "K'un The Receptive",
+    {SunSign::Gemini, "Binah", "Tiphereth", {{2, "K'un The Receptive"}}, "K'un The Receptive",
      "Chung Fu Inner Truth"},
-    {SunSign::Cancer, "lblCancer", "Binah", "Gevurah", {{7, "Shih The Army"}, {8, "Pi Holding Together [Union]"}},
+    {SunSign::Cancer, "Binah", "Gevurah", {{7, "Shih The Army"}, {8, "Pi Holding Together [Union]"}},
      "K'un The Receptive", "K'an The Abysmal(Water)"},
-    {SunSign::Leo, "lblLeo", "Chesed", "Gevurah", {{63, "Chi Chi After Completion"}, {64, "Wei Chi Before Completion"}},
+    {SunSign::Leo, "Chesed", "Gevurah", {{63, "Chi Chi After Completion"}, {64, "Wei Chi Before Completion"}},
      "Li The Clinging, Fire", "K'an The Abysmal (Water)"},
-    {SunSign::Virgo, "lblVirgo", "Chesed", "Tiphereth", {{30, "Li The Clinging, Fire"}}, "Li The Clinging, Fire",
+    {SunSign::Virgo, "Chesed", "Tiphereth", {{30, "Li The Clinging, Fire"}}, "Li The Clinging, Fire",
      "Chung Fu Inner Truth"},
-    {SunSign::Libra, "lblLibra", "Gevurah", "Tiphereth", {{29, "K'an The Abysmal (Water)"}}, "K'an The Abysmal(Water)",
+    {SunSign::Libra, "Gevurah", "Tiphereth", {{29, "K'an The Abysmal (Water)"}}, "K'an The Abysmal(Water)",
      "Chung Fu Inner Truth"},
-    {SunSign::Scorpio, "lblScorpio", "Tiphereth", "Netzach", {{58, "Tui The Joyous, Lake"}}, "Chung Fu Inner Truth",
+    {SunSign::Scorpio, "Tiphereth", "Netzach", {{58, "Tui The Joyous, Lake"}}, "Chung Fu Inner Truth",
      "Tui The Joyous, Lake"},
-    {SunSign::Sagittarius, "lblSagittarius", "Tiphereth", "Yesod", {{51, "Cho'^e'n The Arousing (Shock, Thunder)"}},
+    {SunSign::Sagittarius, "Tiphereth", "Yesod", {{51, "Cho'^e'n The Arousing (Shock, Thunder)"}},
      "Chung Fu Inner Truth", "Cho'^e'n The Arousing(Shock, Thunder)"},
-    {SunSign::Capricorn, "lblCapricorn", "Tiphereth", "Hod", {{52, "Ko'^e'n Keeping Still, Mountain"}}, "Inner Truth",
+    {SunSign::Capricorn, "Tiphereth", "Hod", {{52, "Ko'^e'n Keeping Still, Mountain"}}, "Inner Truth",
      "Keeping Still"},
-    {SunSign::Aquarius, "lblAquarius", "Netzach", "Yesod", {{17, "Sui Following"}, {54, "Kuei Mei The Marrying Maiden"}},
+    {SunSign::Aquarius, "Netzach", "Yesod", {{17, "Sui Following"}, {54, "Kuei Mei The Marrying Maiden"}},
      "Tui The Joyous, Lake", "Cho'^e'n The Arousing (Shock, Thunder)"},
-    {SunSign::Pisces, "lblPisces", "Netzach", "Malkhuth",
+    {SunSign::Pisces, "Netzach", "Malkhuth",
      {{28, "Ta Kuo Preponderance of the Great"}, {61, "Chung Fu Inner Truth"}}, "Tui The Joyous, Lake",
      "Sun The Gentle (The Penetrating, Wind)"},
 }};
@@ -121,7 +120,7 @@ std::vector<SignReading> buildReadings()
 {
     std::vector<SignReading> readings;
     for (const SignRow& row : kSignRows) {
-        readings.push_back({row.sign, row.trumpLabel, sphereNamed(row.sphereOne), sphereNamed(row.sphereTwo),
+        readings.push_back({row.sign, sphereNamed(row.sphereOne), sphereNamed(row.sphereTwo),
                             &kPaths[static_cast<std::size_t>(row.sign)], row.pathCards, row.sphereOneCardName,
                             row.sphereTwoCardName, ContentText("personality/" + SignFileName(SignName(row.sign)))});
     }

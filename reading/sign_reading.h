@@ -41,7 +41,6 @@ struct PathAttributes {
     std::string_view yetsiraticAttribution;
     std::string_view colour;
     std::string_view element;
-    std::string_view diagramLine; // name of the line that draws the path
 
     std::string_view pathText() const;
 };
@@ -64,7 +63,6 @@ struct NamedCard {
 
 struct SignReading {
     SunSign sign;
-    std::string_view trumpLabel; // the diagram label made visible
     const SphereAttributes* sphereOne; // the upper sphere of the path
     const SphereAttributes* sphereTwo;
     const PathAttributes* path;

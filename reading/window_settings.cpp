@@ -1,53 +1,12 @@
 #include "reading/window_settings.h"
 
+#include "reading/control_names.h"
 #include "reading/sign_reading.h"
 
 #include <ostream>
 
 namespace tavrin {
 namespace {
-
-constexpr std::string_view kPathCardList = "IMGPathsCard";
-constexpr std::string_view kSphereOneCardList = "IMGSephirothsOneCard";
-constexpr std::string_view kSphereTwoCardList = "IMGSephirothsTwoCard";
-
-// The controls of one sphere block of the first tab, in the order they are
-// filled after the heading and the two description boxes.
-struct SphereControls {
-    std::string_view head;
-    std::string_view sphereDescription;
-    std::string_view angelDescription;
-    std::string_view sign;
-    std::string_view position;
-    std::string_view planetaryRuler;
-    std::string_view archangel;
-    std::string_view luckyDay;
-    std::string_view colour;
-    std::string_view wood;
-    std::string_view keyword;
-    std::string_view metal;
-};
-
-constexpr SphereControls kSphereOne = {
-    "lblOneSphereHead", "txtOneSphereDesc", "txtOneAngelDesc", "lblOneSphereSign", "lblOnePositionInTreeOfLife",
-    "lblOnePlanetaryRuler", "lblOneArchangel", "lblOneLuckyDay", "lblOneColor", "lblOneWood", "lblOneKeyword",
-    "lblOneMetal",
-};
-
-constexpr SphereControls kSphereTwo = {
-    "lblTwoSphereHead", "txtTwoSphereDesc", "txtTwoAngelDesc", "lblTwoSphereSign", "lblTwoPositionInTreeOfLife",
-    "lblTwoPlanetaryRuler", "lblTwoArchangel", "lblTwoLuckyDay", "lblTwoColor", "lblTwoWood", "lblTwoKeyword",
-    "lblTwoMetal",
-};
-
-struct CardColumn {
-    std::string_view picture;
-    std::string_view text;
-    std::string_view name;
-};
-
-constexpr CardColumn kFirstPathCard = {"picPathsCardOne", "txtAboutYourPathsCardsOne", "lblPathsCardNameOne"};
-constexpr CardColumn kSecondPathCard = {"picPathsCardTwo", "txtAboutYourPathsCardsTwo", "lblPathsCardNameTwo"};
 
 class SettingList {
 public:
@@ -61,7 +20,7 @@ public:
     void lineColour(std::string_view control, Rgb colour) { add(control, Property::LineColour, colour); }
     void circleColour(int index, Rgb colour)
     {
-        settings_.push_back({"ShpCircle", index, Property::FillColour, colour});
+        settings_.push_back({std::string(control::kCircle), index, Property::FillColour, colour});
     }
 
     std::vector<WindowSetting> take() { return std::move(settings_); }
@@ -81,7 +40,7 @@ std::string cardText(int number)
     return card ? CardText(*card) : std::string{};
 }
 
-void fillSphere(SettingList& out, const SphereControls& controls, const SphereAttributes& sphere)
+void fillSphere(SettingList& out, const control::SphereBlock& controls, const SphereAttributes& sphere)
 {
     out.caption(controls.head, sphere.name);
     out.text(controls.sphereDescription, sphere.sphereText());
@@ -97,9 +56,9 @@ void fillSphere(SettingList& out, const SphereControls& controls, const SphereAt
     out.caption(controls.metal, sphere.metal);
 }
 
-void fillPathCard(SettingList& out, const CardColumn& column, const NamedCard& card)
+void fillPathCard(SettingList& out, const control::CardColumn& column, const NamedCard& card)
 {
-    out.picture(column.picture, kPathCardList, card.number);
+    out.picture(column.picture, control::kPathCardImageList, card.number);
     out.text(column.text, cardText(card.number));
     out.caption(column.name, card.name);
 }
@@ -114,46 +73,49 @@ std::vector<WindowSetting> FillSettings(SunSign sign)
     const PathAttributes& path = *reading.path;
     SettingList out;
 
-    out.visible(reading.trumpLabel, true);
+    out.visible(control::TrumpLabelName(sign), true);
     out.circleColour(one.diagramIndex(), kHighlight);
-    out.lineColour(path.diagramLine, kHighlight);
+    out.lineColour(control::PathLineName(one.position, two.position), kHighlight);
 
-    fillSphere(out, kSphereOne, one);
+    fillSphere(out, control::kSphereOne, one);
 
     out.circleColour(two.diagramIndex(), kHighlight);
-    fillSphere(out, kSphereTwo, two);
+    fillSphere(out, control::kSphereTwo, two);
 
-    out.caption("lblPathName", path.pathName);
-    out.text("txtPathDecs", path.pathText());
-    out.caption("lblHebrewLetter", path.hebrewLetter);
-    out.caption("lblLocation", path.location);
-    out.caption("lblCorrespondingPlanet", path.planet);
-    out.caption("lblYetsiraticAttribution", path.yetsiraticAttribution);
-    out.caption("lblColor", path.colour);
-    out.caption("lblElement", path.element);
+    out.caption(control::kPathName, path.pathName);
+    out.text(control::kPathDescription, path.pathText());
+    out.caption(control::kHebrewLetter, path.hebrewLetter);
+    out.caption(control::kLocation, path.location);
+    out.caption(control::kCorrespondingPlanet, path.planet);
+    out.caption(control::kYetsiraticAttribution, path.yetsiraticAttribution);
+    out.caption(control::kPathColour, path.colour);
+    out.caption(control::kElement, path.element);
 
-    out.caption("lblSunSignDesc", reading.personalityText);
-    out.caption("lblSunSignName", SignName(sign));
-    out.caption("lblLiesPathName", path.pathName);
+    out.caption(control::kSunSignDescription, reading.personalityText);
+    out.caption(control::kSunSignName, SignName(sign));
+    out.caption(control::kLiesPathName, path.pathName);
 
-    fillPathCard(out, kFirstPathCard, reading.pathCards.front());
+    fillPathCard(out, control::kFirstPathCard, reading.pathCards.front());
 
+    const control::CardColumn& second = control::kSecondPathCard;
     if (reading.pathCards.size() > 1) {
-        fillPathCard(out, kSecondPathCard, reading.pathCards[1]);
+        fillPathCard(out, second, reading.pathCards[1]);
     } else {
         // A path with one card hides the whole right-hand column, caption too.
-        out.visible(kSecondPathCard.picture, false);
-        out.visible(kSecondPathCard.text, false);
-        out.visible(kSecondPathCard.name, false);
-        out.visible("lblMoreAboutCaption", false);
+        out.visible(second.picture, false);
+        out.visible(second.text, false);
+        out.visible(second.name, false);
+        out.visible(second.caption, false);
     }
 
-    out.picture("PicOneSephirothsCard", kSphereOneCardList, one.hexagram);
-    out.picture("PicTwoSephirothsCard", kSphereTwoCardList, two.hexagram);
-    out.text("txtOneSephriothCardDesc", cardText(one.hexagram));
-    out.text("txtTwoSephriothCardDesc", cardText(two.hexagram));
-    out.caption("lbSephirothSOneCardName", reading.sphereOneCardName);
-    out.caption("lbSephirothSTwoCardName", reading.sphereTwoCardName);
+    const control::SphereBlock& blockOne = control::kSphereOne;
+    const control::SphereBlock& blockTwo = control::kSphereTwo;
+    out.picture(blockOne.cardPicture, blockOne.cardImageList, one.hexagram);
+    out.picture(blockTwo.cardPicture, blockTwo.cardImageList, two.hexagram);
+    out.text(blockOne.cardText, cardText(one.hexagram));
+    out.text(blockTwo.cardText, cardText(two.hexagram));
+    out.caption(blockOne.cardName, reading.sphereOneCardName);
+    out.caption(blockTwo.cardName, reading.sphereTwoCardName);
 
     return out.take();
 }

@@ -1,9 +1,8 @@
 #include "shell/about_box.h"
 
-#include "shell/app_icon.h"
-#include "shell/link_label.h"
-#include "shell/look.h"
-#include "web/web_page.h"
+#include "kit/app_icon.h"
+#include "kit/link_label.h"
+#include "kit/look.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -14,16 +13,14 @@
 namespace tavrin {
 namespace {
 
-constexpr double kTextPoints = 8.25;
-constexpr double kTitlePoints = 9.75;
 constexpr int kIconSize = 48;
 constexpr int kTextWidth = 330;
 
-QLabel* Text(const QString& objectName, const QString& text, double points, QWidget* parent)
+QLabel* Text(const QString& objectName, const QString& text, double pointSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     Name(label, objectName);
-    label->setFont(VerdanaFont(points));
+    label->setFont(VerdanaFont(pointSize));
     label->setWordWrap(true);
     label->setMinimumWidth(kTextWidth);
     return label;
@@ -53,25 +50,9 @@ QFrame* Rule(QWidget* parent)
     return line;
 }
 
-LinkLabel* Link(const QString& objectName, const QString& text, const char* pageKey, const QString& pageName,
-                QWidget* parent)
-{
-    auto* link = new LinkLabel(objectName, text, kTextPoints, parent);
-    DescribeLink(link, pageName);
-    const QString key = QString::fromLatin1(pageKey);
-    QObject::connect(link, &LinkLabel::clicked, parent, [key] { OpenWebPage(key); });
-    return link;
-}
-
 QPushButton* OkButton(QDialog* box)
 {
-    auto* ok = new QPushButton(QStringLiteral("&OK"), box);
-    Name(ok, QStringLiteral("cmdOK"));
-    ok->setFont(VerdanaFont(kTextPoints));
-    QPalette palette = ok->palette();
-    palette.setColor(QPalette::Button, colour::kWhite);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    ok->setPalette(palette);
+    QPushButton* ok = WhiteButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"), points::kText, box);
     // Default for Enter; Esc rejects the dialog, which closes it the same way.
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -81,42 +62,44 @@ QPushButton* OkButton(QDialog* box)
 
 } // namespace
 
-void ShowAboutBox(QWidget* parent)
+QDialog* ShowAboutBox(QWidget* parent)
 {
-    QDialog box(parent);
-    Name(&box, QStringLiteral("frmAbout"));
-    box.setWindowTitle(QString::fromLatin1(kWindowCaption));
-    box.setWindowModality(Qt::ApplicationModal);
-    SetBackground(&box, colour::kDarkBlue);
-    SetTextColour(&box, colour::kWhite);
+    auto* box = new QDialog(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    Name(box, QStringLiteral("frmAbout"));
+    box->setWindowTitle(WindowCaption());
+    box->setWindowModality(Qt::ApplicationModal);
+    SetBackground(box, colour::kDarkBlue);
+    SetTextColour(box, colour::kWhite);
 
-    auto* grid = new QGridLayout(&box);
+    auto* grid = new QGridLayout(box);
     grid->setContentsMargins(14, 14, 14, 12);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    grid->addWidget(Icon(&box), 0, 0, 2, 1, Qt::AlignTop);
-    grid->addWidget(Text(QStringLiteral("Label2"), QString::fromLatin1(kWindowCaption), kTitlePoints, &box), 0, 1);
+    grid->addWidget(Icon(box), 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(Text(QStringLiteral("Label2"), WindowCaption(), points::kLarge, box), 0, 1);
     grid->addWidget(Text(QStringLiteral("Label1"),
                          QStringLiteral("Tavrin relates your sun sign to the Kabbalah Tree of Life: the two spheres "
                                         "its path joins, the path itself and the corresponding I Ching hexagrams. "
                                         "Read what they say about your strengths, your character and the way "
                                         "your life's path leads you."),
-                         kTextPoints, &box),
+                         points::kText, box),
                     1, 1);
-    grid->addWidget(Rule(&box), 2, 0, 1, 2);
-    grid->addWidget(Text(QStringLiteral("Label3"), QString::fromLatin1(kBusinessOffer), kTextPoints, &box),
-                    3, 1);
-    grid->addWidget(Link(QStringLiteral("lblCoBrand"), QString::fromLatin1(kMoreDetails),
-                         page::kFullyBranded, QStringLiteral("the offer of this software fully branded"), &box),
+    grid->addWidget(Rule(box), 2, 0, 1, 2);
+    grid->addWidget(Text(QStringLiteral("Label3"), QString::fromLatin1(kBusinessOffer), points::kText, box), 3, 1);
+    grid->addWidget(AddPageLink(QStringLiteral("lblCoBrand"), QString::fromLatin1(kMoreDetails), points::kText,
+                                Page::FullyBranded, box),
                     4, 1, Qt::AlignLeft);
-    grid->addWidget(Link(QStringLiteral("lblHomePage"), QStringLiteral("Visit our web site for more readings and news"),
-                         page::kHome, QStringLiteral("our web site"), &box),
+    grid->addWidget(AddPageLink(QStringLiteral("lblHomePage"),
+                                QStringLiteral("Visit our web site for more readings and news"), points::kText,
+                                Page::Home, box),
                     5, 1, Qt::AlignLeft);
-    grid->addWidget(OkButton(&box), 6, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(OkButton(box), 6, 0, 1, 2, Qt::AlignRight);
 
-    box.exec();
+    box->open();
+    return box;
 }
 
 } // namespace tavrin

@@ -1,10 +1,12 @@
 #pragma once
 
+class QDialog;
 class QWidget;
 
 namespace tavrin {
 
-// Shows the About box modally over `parent` and returns when it is closed.
-void ShowAboutBox(QWidget* parent);
+// Opens the About box, modal over `parent`, and returns at once; the box
+// deletes itself when it is closed.
+QDialog* ShowAboutBox(QWidget* parent);
 
 } // namespace tavrin

@@ -1,8 +1,8 @@
 #include "entry/entry_form.h"
-#include "shell/message_box.h"
-#include "shell/reading_command.h"
+#include "kit/message_box.h"
+#include "kit/window_icon.h"
+#include "shell/entry_commands.h"
 #include "shell/single_instance.h"
-#include "shell/window_icon.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,7 +26,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tavrin::AppIcon());
     tavrin::EntryForm form;
-    tavrin::ConnectReadingCommand(form);
+    tavrin::ConnectEntryForm(form);
+    // The update reminder's question, if it comes, is answered before the
+    // form appears.
+    form.Form_Load();
     form.show();
     return app.exec();
 }

@@ -1,20 +1,21 @@
 #include "shell/main_window.h"
 
 #include "display/reading_window.h"
+#include "kit/end_application.h"
+#include "kit/help_menu.h"
+#include "kit/link_label.h"
+#include "kit/look.h"
 #include "shell/about_box.h"
-#include "shell/end_application.h"
-#include "shell/link_label.h"
-#include "shell/look.h"
-#include "web/web_page.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrin {
 namespace {
@@ -44,7 +45,7 @@ QWidget* strip(const QString& name, const QString& role, int heightTwips, const 
 
 QPushButton* stripButton(const QString& name, const QString& caption, int widthTwips, QWidget* parent)
 {
-    QPushButton* button = WhiteButton(name, caption, 8.25, parent);
+    QPushButton* button = WhiteButton(name, caption, points::kText, parent);
     button->setFixedSize(Twips(widthTwips), Twips(kButtonHeight));
     button->setAutoFillBackground(true);
     return button;
@@ -61,7 +62,7 @@ MainWindow::MainWindow(QWidget* entryForm)
     : entryForm_(entryForm)
 {
     Name(this, QStringLiteral("frmMdi"));
-    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setWindowTitle(WindowCaption());
     setAttribute(Qt::WA_DeleteOnClose);
 
     buildMenus();
@@ -90,7 +91,7 @@ MainWindow::MainWindow(QWidget* entryForm)
 
 void MainWindow::buildMenus()
 {
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    SetUpMenuBar(menuBar());
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
     QAction* back = file->addAction(QStringLiteral("&Back"), this, &MainWindow::cmdBack_Click);
@@ -98,34 +99,17 @@ void MainWindow::buildMenus()
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Name(help, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
-    const auto page = [this](QMenu* menu, const char* name, const char* caption, const char* key) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption), this, [key] { OpenWebPage(key); });
-        action->setObjectName(QString::fromLatin1(name));
-    };
-    page(help, "mnuOnline", "&Online Help", page::kHelp);
-    page(help, "mnuVisit", "&Visit Us Online", page::kHome);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    page(help, "mnuUpdate", "Check for Software &Update", page::kDownload);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    QAction* about = help->addAction(QStringLiteral("&About Software"), this, [this] { ShowAboutBox(this); });
-    about->setObjectName(QStringLiteral("mnuAbout"));
-
-    QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"), this, [] { OpenWebPage(page::kDonate); });
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    // "Make Money Online" is not offered: its page is reached through Label8.
+    AddHelpMenu(menuBar(), {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, [this] { ShowAboutBox(this); });
 }
 
 QWidget* MainWindow::buildBannerStrip()
 {
     QWidget* picture1 = strip(QStringLiteral("Picture1"), QStringLiteral("Banner"), kBannerHeight, colour::kDarkBlue);
-    auto* banner = new LinkLabel(QStringLiteral("lblCorvaneBanner"), QString::fromLatin1(kBannerCaption), 9.75, picture1);
+    LinkLabel* banner = AddPageLink(QStringLiteral("lblCorvaneBanner"), QString::fromLatin1(kBannerCaption),
+                                    points::kLarge, Page::Home, picture1);
     SetTextColour(banner, kBannerText);
-    DescribeLink(banner, QStringLiteral("our web site"));
     banner->adjustSize();
     centreVertically(banner, kBannerHeight);
-    connect(banner, &LinkLabel::clicked, this, [] { OpenWebPage(page::kHome); });
     banner_ = banner;
     return picture1;
 }
@@ -135,7 +119,7 @@ QWidget* MainWindow::buildTitleStrip()
     QWidget* picture3 = strip(QStringLiteral("Picture3"), QStringLiteral("Title"), kTitleHeight, kLightGreen);
     softwareName_ = new QLabel(QString::fromLatin1(kAppTitle), picture3);
     Name(softwareName_, QStringLiteral("lblSoftwareName"));
-    softwareName_->setFont(VerdanaFont(14.25));
+    softwareName_->setFont(VerdanaFont(points::kTitle));
     SetTextColour(softwareName_, colour::kDarkRed);
     softwareName_->adjustSize();
     centreVertically(softwareName_, kTitleHeight);
@@ -146,11 +130,10 @@ QWidget* MainWindow::buildCommandStrip()
 {
     QWidget* picture2 =
         strip(QStringLiteral("Picture2"), QStringLiteral("Commands"), kCommandHeight, colour::kDarkBlue);
-    auto* offer = new LinkLabel(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails, 8.25, picture2);
+    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
+                                   points::kText, Page::FullyBranded, picture2);
     SetTextColour(offer, colour::kWhite);
     offer->setWordWrap(true);
-    DescribeLink(offer, QStringLiteral("the offer of this software fully branded"));
-    connect(offer, &LinkLabel::clicked, this, [] { OpenWebPage(page::kFullyBranded); });
     offer_ = offer;
 
     back_ = stripButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"), kBackWidth, picture2);

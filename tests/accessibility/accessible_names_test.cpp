@@ -1,6 +1,6 @@
 // What a screen reader hears: every control of the entry form, the About box
 // and the main window with a reading shown has an accessible name.
-#include "shell/link_label.h"
+#include "kit/link_label.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAbstractScrollArea>

@@ -77,8 +77,8 @@ TEST_F(EntryFormTest, AboutBoxClosesOnOkEnterAndEsc)
 
 TEST_F(EntryFormTest, AboutBoxLinksOpenTheirPagesAndLeaveTheBoxOpen)
 {
-    const std::vector<std::pair<const char*, const char*>> links{{"lblCoBrand", page::kFullyBranded},
-                                                                 {"lblHomePage", page::kHome}};
+    const std::vector<std::pair<const char*, Page>> links{{"lblCoBrand", Page::FullyBranded},
+                                                                 {"lblHomePage", Page::Home}};
     for (const auto& [objectName, pageKey] : links) {
         pages.clear();
         const Entries before = entries();

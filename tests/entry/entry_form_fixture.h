@@ -2,10 +2,10 @@
 
 #include "entry/entry_form.h"
 #include "reading/sun_sign.h"
-#include "shell/end_application.h"
-#include "shell/message_box.h"
-#include "web/today.h"
-#include "web/web_page.h"
+#include "kit/end_application.h"
+#include "kit/message_box.h"
+#include "kit/today.h"
+#include "kit/web_page.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -13,11 +13,11 @@ TEST_F(EntryFormTest, EveryLinkOpensItsOwnPageOnceAndChangesNothingElse)
 {
     struct Link {
         const char* objectName;
-        const char* pageKey;
+        Page pageKey;
     };
     const std::vector<Link> links{
-        {"mnuOnline", page::kHelp},    {"mnuVisit", page::kHome},    {"mnuUpdate", page::kDownload},
-        {"mnuDonate", page::kDonate},  {"Label61", page::kHome},     {"Label8", page::kFullyBranded},
+        {"mnuOnline", Page::Help},    {"mnuVisit", Page::Home},    {"mnuUpdate", Page::Download},
+        {"mnuDonate", Page::Donate},  {"Label61", Page::Home},     {"Label8", Page::FullyBranded},
     };
     name()->setText(QStringLiteral("ANN"));
     pickDate(12, QStringLiteral("May"), 1964);

@@ -1,10 +1,10 @@
 // What the update reminder does with a settings file it finds damaged: a file
 // it cannot read whole as settings is left byte for byte as it was and reads
 // as empty, without a question; one it can read keeps every other value.
-#include "tests/web/settings_fixture.h"
+#include "tests/kit/settings_fixture.h"
 
-#include "web/settings_store.h"
-#include "web/update_reminder.h"
+#include "kit/settings_store.h"
+#include "kit/update_reminder.h"
 
 #include <QDir>
 #include <QFile>

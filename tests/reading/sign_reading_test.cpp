@@ -19,7 +19,6 @@ TEST(SignReading, EverySignHasItsOwnCompleteReading)
         ASSERT_NE(reading.sphereTwo, nullptr);
         ASSERT_NE(reading.path, nullptr);
         EXPECT_EQ(reading.path->sign, sign);
-        EXPECT_EQ(reading.trumpLabel, "lbl" + std::string(SignName(sign)));
         EXPECT_FALSE(reading.personalityText.empty());
     }
 }
@@ -36,7 +35,6 @@ TEST(SignReading, PathJoinsTheReadingsTwoSpheres)
         EXPECT_LT(one.position, two.position);
         EXPECT_EQ(reading.path->location,
                   "Connecting path between " + std::string(one.name) + " and " + std::string(two.name));
-        EXPECT_EQ(reading.path->diagramLine, "ln" + std::to_string(one.position) + std::to_string(two.position));
     }
 }
 

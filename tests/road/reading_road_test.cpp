@@ -253,7 +253,7 @@ TEST_F(ReadingRoad, TheMainWindowsLinksOpenTheirPagesAndChangeNothing)
     enter(QStringLiteral("ANN"), {Jan, 25});
     askForReading();
     const auto before = snapshot();
-    const QString base = PageAddress(QString());
+    const QString base = PageAddress(Page::Home).chopped(PageKey(Page::Home).size());
     const std::vector<std::pair<std::function<void()>, QString>> links = {
         {[] { mainChild<QAction>("mnuOnline")->trigger(); }, "help-web-page"},
         {[] { mainChild<QAction>("mnuVisit")->trigger(); }, "home-page"},

@@ -5,10 +5,10 @@
 // message boxes, the browser and the end of the process replaced by
 // recorders.
 #include "entry/entry_form.h"
-#include "shell/end_application.h"
-#include "shell/message_box.h"
-#include "shell/reading_command.h"
-#include "web/web_page.h"
+#include "kit/end_application.h"
+#include "kit/message_box.h"
+#include "shell/entry_commands.h"
+#include "kit/web_page.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
         SetPageOpener([this](const QString& address) { pages.push_back(address); });
         SetProcessEnder([this] { ++ended; });
         form = std::make_unique<EntryForm>();
-        ConnectReadingCommand(*form);
+        ConnectEntryForm(*form);
         form->show();
         messages.clear();
     }

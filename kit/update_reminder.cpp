@@ -1,9 +1,9 @@
-#include "web/update_reminder.h"
+#include "kit/update_reminder.h"
 
-#include "shell/message_box.h"
-#include "web/settings_store.h"
-#include "web/today.h"
-#include "web/web_page.h"
+#include "kit/message_box.h"
+#include "kit/settings_store.h"
+#include "kit/today.h"
+#include "kit/web_page.h"
 
 #include <QDate>
 
@@ -46,7 +46,7 @@ void UpdateReminder(QWidget* parent)
                                                                "Do you want to check for an update?"));
     rememberToday();
     if (answer == MessageBox::Answer::Yes)
-        OpenWebPage(QLatin1String(page::kDownload));
+        OpenWebPage(Page::Download);
 }
 
 } // namespace tavrin

@@ -1,7 +1,7 @@
 #include "settings_fixture.h"
 
-#include "web/settings_store.h"
-#include "web/update_reminder.h"
+#include "kit/settings_store.h"
+#include "kit/update_reminder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

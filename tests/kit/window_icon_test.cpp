@@ -1,7 +1,7 @@
 // The windows' icon comes from pictures drawn when the program was built;
 // they must be exactly what the icon's drawing makes today.
-#include "shell/app_icon.h"
-#include "shell/window_icon.h"
+#include "kit/app_icon.h"
+#include "kit/window_icon.h"
 
 #include <QPixmap>
 

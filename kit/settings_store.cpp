@@ -1,4 +1,4 @@
-#include "web/settings_store.h"
+#include "kit/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/web_page.h"
+
 #include <QLabel>
 
 namespace tavrin {
@@ -9,7 +11,7 @@ namespace tavrin {
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    LinkLabel(const QString& objectName, const QString& text, double points, QWidget* parent);
+    LinkLabel(const QString& objectName, const QString& text, double pointSize, QWidget* parent);
 
 signals:
     void clicked();
@@ -17,5 +19,9 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A link label that opens `page`, described for a screen reader as doing so.
+LinkLabel* AddPageLink(const QString& objectName, const QString& text, double pointSize, Page page,
+                       QWidget* parent);
 
 } // namespace tavrin

@@ -1,6 +1,6 @@
-#include "shell/message_box.h"
+#include "kit/message_box.h"
 
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QMessageBox>
 

@@ -6,21 +6,21 @@
 
 namespace tavrin {
 
-// The publisher's pages, by key.
-namespace page {
-inline constexpr auto kHelp = "help-web-page";
-inline constexpr auto kHome = "home-page";
-inline constexpr auto kDownload = "download-web-page";
-inline constexpr auto kDonate = "donate";
-inline constexpr auto kFullyBranded = "fully-branded";
-} // namespace page
+// The publisher's pages the program links to; no other page is opened.
+enum class Page { Help, Home, Download, Donate, FullyBranded };
+
+// The page's key on the publisher's site, for example "home-page".
+QString PageKey(Page page);
 
 // The address of a page: the program's base address, "ssd.php?page=" and the key.
-QString PageAddress(const QString& pageKey);
+QString PageAddress(Page page);
+
+// What a page is, in words a screen reader says of a link to it.
+QString PageDescription(Page page);
 
 // Hands the page's address, unchanged, to the desktop's default browser and
 // returns at once; whether a browser opened is not examined.
-void OpenWebPage(const QString& pageKey);
+void OpenWebPage(Page page);
 
 // Replaces the browser (tests record the addresses); empty restores it.
 void SetPageOpener(std::function<void(const QString& address)> opener);

@@ -10,7 +10,9 @@ class QWidget;
 namespace tavrin {
 
 inline constexpr auto kAppTitle = "Tavrin";
-inline constexpr auto kWindowCaption = "Tavrin v1.20";
+
+// "Tavrin v" and the version the build was made from.
+QString WindowCaption();
 
 // The business offer shown by the entry form, the main window and the About
 // box; the About box makes its last sentence a link of its own.
@@ -25,6 +27,14 @@ constexpr int Twips(int twips)
     return (twips >= 0 ? twips + 7 : twips - 7) / 15;
 }
 
+// The point sizes of the program's text.
+namespace points {
+inline constexpr double kText = 8.25;    // most text, menus, buttons and boxes
+inline constexpr double kHeading = 9;    // the entry form's banner, frame title and reading button
+inline constexpr double kLarge = 9.75;   // the main window's banner, headings and section captions
+inline constexpr double kTitle = 14.25;  // the program's name on the main window
+} // namespace points
+
 namespace colour {
 inline const QColor kDarkBlue{0, 0, 64};
 inline const QColor kDarkRed{64, 0, 0};
@@ -33,7 +43,7 @@ inline const QColor kWhite{255, 255, 255};
 
 // The program's typeface. Verdana where installed; DejaVu Sans, its closest
 // free relative, everywhere else.
-QFont VerdanaFont(double points, bool bold = true, bool underline = false);
+QFont VerdanaFont(double pointSize, bool bold = true, bool underline = false);
 
 // Gives a control the one name that tests and people share: its object name,
 // and the name a screen reader speaks for it. Labels, buttons and group boxes
@@ -44,7 +54,7 @@ void Name(QWidget* widget, const QString& objectName, const QString& accessibleN
 void DescribeLink(QWidget* link, const QString& what);
 
 // A white command button with black Verdana bold text, whatever it stands on.
-QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent);
+QPushButton* WhiteButton(const QString& objectName, const QString& caption, double pointSize, QWidget* parent);
 
 // Paints `widget`'s background in `colour` (frames, strips, panels).
 void SetBackground(QWidget* widget, const QColor& colour);

@@ -1,7 +1,7 @@
 #include "settings_fixture.h"
 
-#include "web/settings_store.h"
-#include "web/update_reminder.h"
+#include "kit/settings_store.h"
+#include "kit/update_reminder.h"
 
 #include <optional>
 #include <vector>
@@ -74,7 +74,7 @@ TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDaysAndRemembersTheDay)
         EXPECT_EQ(question.buttons, MessageBox::Buttons::YesNo);
     }
     const size_t pages = row.answer == Answer::Yes ? questions.size() : 0;
-    EXPECT_EQ(opened, std::vector<QString>(pages, PageAddress(QStringLiteral("download-web-page"))));
+    EXPECT_EQ(opened, std::vector<QString>(pages, PageAddress(Page::Download)));
     EXPECT_EQ(ReadSetting(QStringLiteral("Duration")), row.storedAfter ? dayText(*row.storedAfter) : *row.stored);
 }
 

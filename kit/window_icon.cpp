@@ -1,4 +1,4 @@
-#include "shell/window_icon.h"
+#include "kit/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>

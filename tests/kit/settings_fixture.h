@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/message_box.h"
-#include "web/today.h"
-#include "web/web_page.h"
+#include "kit/message_box.h"
+#include "kit/today.h"
+#include "kit/web_page.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "shell/end_application.h"
+#include "kit/end_application.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/look.h"
+#include "kit/look.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -6,11 +6,16 @@
 
 namespace tavrin {
 
-QFont VerdanaFont(double points, bool bold, bool underline)
+QString WindowCaption()
+{
+    return QStringLiteral("Tavrin v" TAVRIN_VERSION);
+}
+
+QFont VerdanaFont(double pointSize, bool bold, bool underline)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
+    font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
@@ -45,11 +50,11 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QPushButton* WhiteButton(const QString& objectName, const QString& caption, double points, QWidget* parent)
+QPushButton* WhiteButton(const QString& objectName, const QString& caption, double pointSize, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     Name(button, objectName);
-    button->setFont(VerdanaFont(points));
+    button->setFont(VerdanaFont(pointSize));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour::kWhite);
     palette.setColor(QPalette::ButtonText, Qt::black);

@@ -1,4 +1,4 @@
-#include "web/today.h"
+#include "kit/today.h"
 
 namespace tavrin {
 namespace {

@@ -1,7 +1,7 @@
 // Draws the windows' icon once, at build time, and writes its pixels as C++
 // tables for the program, which then need not draw it at every start.
 //   icon_pixels_writer <output.cpp>
-#include "shell/app_icon.h"
+#include "kit/app_icon.h"
 
 #include <QGuiApplication>
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     std::ofstream out(argv[1]);
     out << "// Written by icon_pixels_writer from DrawAppIcon; not to be edited.\n"
-           "#include \"shell/window_icon.h\"\n\n"
+           "#include \"kit/window_icon.h\"\n\n"
            "#include <array>\n\n"
            "namespace tavrin {\n"
            "namespace {\n\n";

@@ -1,4 +1,4 @@
-#include "web/web_page.h"
+#include "kit/web_page.h"
 
 #include <gtest/gtest.h>
 
@@ -7,25 +7,25 @@
 namespace tavrin {
 namespace {
 
-TEST(OpenWebPageTest, EveryPageKeyOpensItsFixedAddressOnce)
+TEST(OpenWebPageTest, EveryPageOpensItsFixedAddressOnce)
 {
     const QString base = QStringLiteral(TAVRIN_BASE_URL);
     ASSERT_TRUE(base.endsWith(u'/'));
     const struct {
+        Page page;
         const char* key;
-        const char* page;
     } cases[] = {
-        {page::kHelp, "help-web-page"},
-        {page::kHome, "home-page"},
-        {page::kDownload, "download-web-page"},
-        {page::kDonate, "donate"},
-        {page::kFullyBranded, "fully-branded"},
+        {Page::Help, "help-web-page"},
+        {Page::Home, "home-page"},
+        {Page::Download, "download-web-page"},
+        {Page::Donate, "donate"},
+        {Page::FullyBranded, "fully-branded"},
     };
     for (const auto& row : cases) {
         std::vector<QString> opened;
         SetPageOpener([&](const QString& address) { opened.push_back(address); });
-        OpenWebPage(QString::fromLatin1(row.key));
-        EXPECT_EQ(opened, std::vector<QString>{base + "ssd.php?page=" + row.page});
+        OpenWebPage(row.page);
+        EXPECT_EQ(opened, std::vector<QString>{base + "ssd.php?page=" + row.key});
     }
     SetPageOpener({});
 }

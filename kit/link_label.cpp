@@ -1,0 +1,33 @@
+#include "kit/link_label.h"
+
+#include "kit/look.h"
+
+#include <QMouseEvent>
+
+namespace tavrin {
+
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, double pointSize, QWidget* parent)
+    : QLabel(text, parent)
+{
+    Name(this, objectName);
+    setFont(VerdanaFont(pointSize, true, true));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+LinkLabel* AddPageLink(const QString& objectName, const QString& text, double pointSize, Page page,
+                       QWidget* parent)
+{
+    auto* link = new LinkLabel(objectName, text, pointSize, parent);
+    DescribeLink(link, PageDescription(page));
+    QObject::connect(link, &LinkLabel::clicked, link, [page] { OpenWebPage(page); });
+    return link;
+}
+
+} // namespace tavrin

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tavrin {
+
+class EntryForm;
+
+// Gives the entry form's commands that reach beyond it their effect:
+// - the reading command: once the form has accepted the entry and determined
+//   the sun sign, the sign's reading is written into a new result window
+//   inside the main window, the form is hidden and the reading shown;
+// - About Software: the About box, modal over the form.
+void ConnectEntryForm(EntryForm& form);
+
+} // namespace tavrin
