@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace tavrin {
 namespace {
@@ -135,6 +141,146 @@ TEST(HexagramCards, EachTextCarriesItsLabel)
         // The descriptions are prose paragraphs; only the poems break lines.
         EXPECT_EQ(card.judgementDescription.find('\n'), std::string::npos);
         EXPECT_EQ(card.imageDescription.find('\n'), std::string::npos);
+    }
+}
+
+struct CardLengths {
+    int number;
+    std::array<int, 4> lengths; // the four texts as written, labels included
+};
+
+// The four texts of a card, each with its label.
+std::array<std::pair<std::string_view, std::string_view>, 4> labelledTexts(const HexagramCard& card)
+{
+    return {{{card.judgementDescription, "Judgement Description - "},
+             {card.judgementPoem, "Judgement Poem - "},
+             {card.imageDescription, "Image Description - "},
+             {card.imagePoem, "Image Poem - "}}};
+}
+
+// What follows the label: the words the reader actually reads.
+std::string_view bodyOf(std::string_view text, std::string_view label)
+{
+    return startsWith(text, label) ? text.substr(label.size()) : text;
+}
+
+std::vector<std::string> lowerCaseWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+std::string firstWords(std::string_view text, std::size_t count)
+{
+    const std::vector<std::string> words = lowerCaseWords(text);
+    std::string joined;
+    for (std::size_t i = 0; i < std::min(count, words.size()); ++i)
+        joined += (i ? " " : "") + words[i];
+    return joined;
+}
+
+// The clauses of a paragraph: a new one starts after . ; : ! or ? and a space.
+std::vector<std::string_view> clausesOf(std::string_view text)
+{
+    std::vector<std::string_view> clauses;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (std::string_view(".;:!?").find(text[i]) != std::string_view::npos && text[i + 1] == ' ') {
+            clauses.push_back(text.substr(start, i + 1 - start));
+            start = i + 2;
+        }
+    }
+    clauses.push_back(text.substr(start));
+    return clauses;
+}
+
+TEST(HexagramCards, EachTextKeepsTheLengthItIsWrittenTo)
+{
+    const CardLengths written[] = {
+        {1, {487, 135, 341, 104}},  {2, {517, 130, 373, 122}},  {7, {523, 153, 397, 143}},
+        {8, {545, 146, 342, 127}},  {10, {562, 146, 397, 145}}, {14, {551, 144, 407, 127}},
+        {17, {558, 182, 449, 140}}, {28, {554, 144, 444, 130}}, {29, {521, 134, 370, 148}},
+        {30, {578, 144, 348, 129}}, {51, {507, 140, 347, 123}}, {52, {486, 151, 366, 137}},
+        {54, {542, 136, 368, 130}}, {57, {495, 135, 388, 152}}, {58, {541, 133, 374, 122}},
+        {61, {564, 137, 382, 116}}, {63, {529, 150, 372, 118}}, {64, {519, 132, 369, 126}},
+    };
+    for (const HexagramCard& card : HexagramCards()) {
+        SCOPED_TRACE("hexagram " + std::to_string(card.number));
+        const auto row = std::find_if(std::begin(written), std::end(written),
+                                      [&card](const CardLengths& r) { return r.number == card.number; });
+        ASSERT_NE(row, std::end(written)) << "every card has its written lengths";
+        const auto texts = labelledTexts(card);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(std::string(texts[i].second));
+            EXPECT_GE(static_cast<double>(texts[i].first.size()), row->lengths[i] * 0.85);
+            EXPECT_LE(static_cast<double>(texts[i].first.size()), row->lengths[i] * 1.15);
+        }
+    }
+}
+
+// Read one after another, the cards must not sound cut from one pattern: no two
+// descriptions begin with the same two words.
+TEST(HexagramCards, EveryDescriptionOpensInItsOwnWay)
+{
+    std::map<std::string, std::string> openedBy;
+    for (const HexagramCard& card : HexagramCards()) {
+        const auto texts = labelledTexts(card);
+        for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+            const std::string where = "hexagram " + std::to_string(card.number) + " " + std::string(texts[i].second);
+            const std::string opening = firstWords(bodyOf(texts[i].first, texts[i].second), 2);
+            const auto [it, fresh] = openedBy.emplace(opening, where);
+            EXPECT_TRUE(fresh) << where << "opens like " << it->second << "with \"" << opening << "\"";
+        }
+    }
+}
+
+// A stock phrase ("For you this ...", "The wise person learns ...") that starts a
+// clause in many cards makes the set read as machine-made; a clause opening of three
+// words may recur, but in no more than a quarter of the cards.
+TEST(HexagramCards, NoStockPhraseRunsThroughTheCards)
+{
+    std::map<std::string, std::set<int>> cardsByOpening;
+    for (const HexagramCard& card : HexagramCards()) {
+        const auto texts = labelledTexts(card);
+        for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+            for (const std::string_view clause : clausesOf(bodyOf(texts[i].first, texts[i].second))) {
+                if (lowerCaseWords(clause).size() >= 3)
+                    cardsByOpening[firstWords(clause, 3)].insert(card.number);
+            }
+        }
+    }
+    const std::size_t limit = HexagramCards().size() / 4;
+    for (const auto& [opening, cards] : cardsByOpening)
+        EXPECT_LE(cards.size(), limit) << "\"" << opening << "\" opens a clause in " << cards.size() << " cards";
+}
+
+TEST(HexagramCards, ProseUsesAmericanSpelling)
+{
+    // Only the fixed labels keep "Judgement"; the words after them are American.
+    const std::string_view british[] = {
+        "judgement", "centre", "centred", "traveller", "travellers", "colour", "honour", "honoured",
+        "favour",    "humour", "behaviour", "labour", "neighbour", "realise", "recognise", "organise",
+        "grey",      "metre",  "theatre",
+    };
+    for (const HexagramCard& card : HexagramCards()) {
+        SCOPED_TRACE("hexagram " + std::to_string(card.number));
+        for (const auto& [text, label] : labelledTexts(card)) {
+            const std::vector<std::string> words = lowerCaseWords(bodyOf(text, label));
+            for (const std::string_view word : british)
+                EXPECT_TRUE(std::find(words.begin(), words.end(), word) == words.end())
+                    << label << "spells \"" << word << "\"";
+        }
     }
 }
 
