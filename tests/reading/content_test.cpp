@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrin {
@@ -16,7 +17,7 @@ namespace {
 
 struct Expected {
     std::string_view opening;
-    int length; // the length the text is written to, give or take 15 %
+    int length; // the length the text is written to, give or take 10 %
 };
 
 bool startsWith(std::string_view text, std::string_view opening)
@@ -27,8 +28,8 @@ bool startsWith(std::string_view text, std::string_view opening)
 void expectParagraph(std::string_view text, const Expected& expected)
 {
     EXPECT_TRUE(startsWith(text, expected.opening)) << "opens with: " << text.substr(0, 60);
-    EXPECT_GE(static_cast<double>(text.size()), expected.length * 0.85);
-    EXPECT_LE(static_cast<double>(text.size()), expected.length * 1.15);
+    EXPECT_GE(static_cast<double>(text.size()), expected.length * 0.90);
+    EXPECT_LE(static_cast<double>(text.size()), expected.length * 1.10);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos) << "a single paragraph";
 }
 
@@ -95,6 +96,73 @@ TEST(ReferenceTexts, PathsAreKeyedBySign)
     for (SunSign sign : kAllSigns) {
         SCOPED_TRACE(std::string(SignName(sign)));
         expectParagraph(ReferenceTexts::Get().path(sign), paths[static_cast<int>(sign)]);
+    }
+}
+
+// True when the text names the word whole (not "Sun" inside "Sunday").
+bool namesWord(std::string_view text, std::string_view word)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The path tab shows the letter's meaning beside the description; the text
+// may add another reading of the letter, but it must give the tab's own one
+// and name the two spheres the tab says the path joins.
+TEST(ReferenceTexts, APathTextAgreesWithItsTab)
+{
+    for (SunSign sign : kAllSigns) {
+        const SignReading& reading = ReadingFor(sign);
+        const std::string_view text = reading.path->pathText();
+        std::string_view label = reading.path->hebrewLetter; // "Heh, which means window"
+        SCOPED_TRACE(std::string(SignName(sign)) + ": " + std::string(label));
+        const std::string_view letter = label.substr(0, label.find(','));
+        std::string_view meaning = label.substr(label.find("which means ") + 12);
+        if (meaning.back() == '.')
+            meaning.remove_suffix(1);
+        meaning = meaning.substr(0, meaning.find(" or ")); // the first of "sword or ..."
+        const std::size_t letterAt = text.find(letter);
+        ASSERT_NE(letterAt, std::string_view::npos) << text;
+        EXPECT_NE(text.find(meaning, letterAt), std::string_view::npos) << "means \"" << meaning << "\": " << text;
+        EXPECT_TRUE(namesWord(text, reading.sphereOne->name)) << text;
+        EXPECT_TRUE(namesWord(text, reading.sphereTwo->name)) << text;
+    }
+}
+
+TEST(ReferenceTexts, NamesWordFindsWholeWordsOnly)
+{
+    EXPECT_TRUE(namesWord("linked with the Moon's cycles", "Moon"));
+    EXPECT_TRUE(namesWord("Moon", "Moon"));
+    EXPECT_FALSE(namesWord("on Sunday and Sunset", "Sun"));
+    EXPECT_TRUE(namesWord("Sunday, the Sun's day", "Sun"));
+}
+
+// A sphere's description and its archangel's name the sphere and no planet of
+// the Tree but the sphere's own, so that neither contradicts the sphere's tab
+// (the Moon belongs to Yesod and Gabriel, not to Netzach and Haniel).
+TEST(ReferenceTexts, SphereAndArchangelTextsKeepToTheSpheresPlanet)
+{
+    std::vector<std::string_view> planets;
+    for (const SphereAttributes& sphere : Spheres())
+        planets.push_back(sphere.planetaryRuler);
+    for (const SphereAttributes& sphere : Spheres()) {
+        const std::pair<std::string_view, std::string_view> texts[] = {
+            {"sphere text", sphere.sphereText()},
+            {"archangel text", sphere.angelText()},
+        };
+        for (const auto& [what, text] : texts) {
+            SCOPED_TRACE(std::string(sphere.name) + " " + std::string(what));
+            EXPECT_TRUE(namesWord(text, sphere.name)) << text;
+            for (std::string_view planet : planets) {
+                if (planet != sphere.planetaryRuler)
+                    EXPECT_FALSE(namesWord(text, planet)) << "names " << planet << ": " << text;
+            }
+        }
     }
 }
 
