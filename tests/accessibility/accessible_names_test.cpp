@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -134,19 +133,13 @@ protected:
     // closes it; a box that does not come up leaves `opened` false.
     bool withAboutBox(const std::function<void(QDialog&)>& use)
     {
-        bool opened = false;
-        QObject scope; // cancels the timer should no box come up
-        QTimer::singleShot(0, &scope, [&] {
-            QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            opened = true;
-            use(*box);
-            if (box)
-                box->reject();
-        });
         form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-        return opened;
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        use(*box);
+        box->reject();
+        return true;
     }
 
     static void expectNames(QWidget* window, std::initializer_list<NameCase> cases)

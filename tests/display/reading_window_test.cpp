@@ -314,8 +314,9 @@ TEST_F(ReadingWindowLayout, DiagramIsDrawnPathsFirstAndHoverAreasOnTop)
     EXPECT_LT(position(QStringLiteral("ShpCircle"), 10), position(QStringLiteral("lblAries")));
     EXPECT_LT(position(QStringLiteral("lblPisces")), position(QStringLiteral("lblClick"), 0));
     for (QWidget* shape : control(QStringLiteral("Frame2"))->findChildren<QWidget*>()) {
-        if (qobject_cast<SphereCircle*>(shape) || qobject_cast<PathLine*>(shape))
+        if (qobject_cast<SphereCircle*>(shape) || qobject_cast<PathLine*>(shape)) {
             EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents)) << shape->objectName().toStdString();
+        }
     }
 }
 

@@ -2,15 +2,10 @@
 
 #include "entry/entry_form.h"
 #include "reading/sun_sign.h"
-#include "kit/end_application.h"
-#include "kit/message_box.h"
-#include "kit/today.h"
-#include "kit/web_page.h"
+#include "tests/support/seams.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,19 +23,11 @@ class EntryFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(settingsFolder_.isValid());
-        for (const auto format : {QSettings::IniFormat, QSettings::NativeFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder_.path());
-        MessageBox::setHandler([this](const MessageBox::Message& message) {
-            messages.append(message.text);
-            return MessageBox::Answer::No;
-        });
-        SetPageOpener([this](const QString& address) { pages.append(address); });
-        SetTodayForTesting(QDate(2026, 3, 14));
-        SetProcessEnder([this] { ++endings; });
+        ASSERT_TRUE(seams.settingsFolderIsValid());
         ResetCurrentSunSign();
 
         form = std::make_unique<EntryForm>();
+        form->Form_Load();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -49,10 +36,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        MessageBox::setHandler({});
-        SetPageOpener({});
-        SetTodayForTesting(std::nullopt);
-        SetProcessEnder({});
         ResetCurrentSunSign();
     }
 
@@ -96,13 +79,11 @@ protected:
                 CurrentSunSign()};
     }
 
+    testing::Seams seams{QDate(2026, 3, 14)};
     std::unique_ptr<EntryForm> form;
-    QStringList messages;
-    QStringList pages;
-    int endings = 0;
-
-private:
-    QTemporaryDir settingsFolder_;
+    QStringList& messages = seams.messages;
+    QStringList& pages = seams.pages;
+    int& endings = seams.endings;
 };
 
 } // namespace tavrin

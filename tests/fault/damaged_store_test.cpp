@@ -73,7 +73,7 @@ TEST_P(DamagedStoreTest, LeavesWhatItCannotReadAndKeepsWhatItCan)
         return;
     }
     EXPECT_EQ(ReadSetting(QStringLiteral("Duration")), kToday.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString beforeName = folder.filePath(QStringLiteral("before.ini"));
+    const QString beforeName = seams.settingsFolder() + QStringLiteral("/before.ini");
     QFile copy(beforeName);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write(before);
@@ -105,7 +105,7 @@ TEST_F(DamagedStoreFolderTest, AFolderInPlaceOfTheFileIsLeftAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& test) { return CaseName(test.param.name); });
 
 } // namespace
 } // namespace tavrin::testing

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "kit/message_box.h"
-#include "kit/today.h"
-#include "kit/web_page.h"
+#include "tests/support/seams.h"
 
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +18,7 @@ inline const QDate kToday{2026, 3, 10};
 // browser: messages are answered by `answer` and recorded, pages recorded.
 class SettingsFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        SetTodayForTesting(kToday);
-        MessageBox::setHandler([this](const MessageBox::Message& message) {
-            questions.push_back(message);
-            return answer;
-        });
-        SetPageOpener([this](const QString& address) { opened.push_back(address); });
-    }
-
-    void TearDown() override
-    {
-        SetPageOpener({});
-        MessageBox::setHandler({});
-        SetTodayForTesting(std::nullopt);
-    }
+    void SetUp() override { ASSERT_TRUE(seams.settingsFolderIsValid()); }
 
     QByteArray fileBytes(const QString& fileName) const
     {
@@ -47,10 +26,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir folder;
-    MessageBox::Answer answer = MessageBox::Answer::No;
-    std::vector<MessageBox::Message> questions;
-    std::vector<QString> opened;
+    Seams seams{kToday};
+    MessageBox::Answer& answer = seams.answer;
+    std::vector<MessageBox::Message>& questions = seams.questions;
+    QStringList& opened = seams.pages;
 };
 
 // A table row's name as a test name: gtest takes letters, digits and '_' only.

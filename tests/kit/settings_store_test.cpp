@@ -65,7 +65,7 @@ TEST_F(SettingsStoreTest, KeepsTheReminderDateScrambledInTheUsersIniFile)
 
     const QString fileName = SettingsStore().fileName();
     EXPECT_EQ(QFileInfo(fileName).absoluteFilePath(),
-              QFileInfo(folder.path() + u'/' + QCoreApplication::applicationName() + ".ini").absoluteFilePath());
+              QFileInfo(seams.settingsFolder() + u'/' + QCoreApplication::applicationName() + ".ini").absoluteFilePath());
     const QByteArray bytes = fileBytes(fileName);
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.contains("[Settings]")) << bytes.constData();

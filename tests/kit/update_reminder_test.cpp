@@ -61,10 +61,10 @@ TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDaysAndRemembersTheDay)
 
     for (const int day : row.starts) {
         SetTodayForTesting(kToday.addDays(day));
-        const size_t openedBefore = opened.size();
+        const qsizetype openedBefore = opened.size();
         UpdateReminder();
-        for (size_t i = openedBefore; i < opened.size(); ++i)
-            EXPECT_EQ(bytesWhenOpened[i], fileBytes(fileName)) << "page opened before the date was written";
+        for (qsizetype i = openedBefore; i < opened.size(); ++i)
+            EXPECT_EQ(bytesWhenOpened[static_cast<std::size_t>(i)], fileBytes(fileName)) << "page opened before the date was written";
     }
 
     ASSERT_EQ(static_cast<int>(questions.size()), row.questions);
@@ -74,12 +74,12 @@ TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDaysAndRemembersTheDay)
         EXPECT_EQ(question.buttons, MessageBox::Buttons::YesNo);
     }
     const size_t pages = row.answer == Answer::Yes ? questions.size() : 0;
-    EXPECT_EQ(opened, std::vector<QString>(pages, PageAddress(Page::Download)));
+    EXPECT_EQ(opened, QStringList(QList<QString>(pages, PageAddress(Page::Download))));
     EXPECT_EQ(ReadSetting(QStringLiteral("Duration")), row.storedAfter ? dayText(*row.storedAfter) : *row.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, UpdateReminderTest, ::testing::ValuesIn(kReminderCases),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& test) { return CaseName(test.param.name); });
 
 } // namespace
 } // namespace tavrin::testing

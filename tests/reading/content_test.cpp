@@ -159,8 +159,9 @@ TEST(ReferenceTexts, SphereAndArchangelTextsKeepToTheSpheresPlanet)
             SCOPED_TRACE(std::string(sphere.name) + " " + std::string(what));
             EXPECT_TRUE(namesWord(text, sphere.name)) << text;
             for (std::string_view planet : planets) {
-                if (planet != sphere.planetaryRuler)
+                if (planet != sphere.planetaryRuler) {
                     EXPECT_FALSE(namesWord(text, planet)) << "names " << planet << ": " << text;
+                }
             }
         }
     }

@@ -142,8 +142,9 @@ TEST(FillSettings, ASphereLooksTheSameInEverySignAndSlot)
             const WindowSetting* card = find(settings, std::string("Pic") + slot + "SephirothsCard");
             block.push_back(std::to_string(std::get<PictureRef>(card->value).index));
             const auto [it, inserted] = seen.emplace(name, block);
-            if (!inserted)
+            if (!inserted) {
                 EXPECT_EQ(it->second, block) << name << " as sphere " << slot << " of " << SignName(sign);
+            }
         }
     }
     EXPECT_EQ(seen.size(), 9u);

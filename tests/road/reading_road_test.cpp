@@ -123,8 +123,8 @@ protected:
                                                               picture.toImage().sizeInBytes())));
             } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
                 value += box->toPlainText();
-            } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
-                value += box->toPlainText();
+            } else if (auto* edit = qobject_cast<QTextEdit*>(w)) {
+                value += edit->toPlainText();
             }
             for (const char* colour : {"fillColor", "lineColor"}) {
                 if (w->property(colour).isValid())
@@ -201,7 +201,7 @@ TEST_F(ReadingRoad, ARefusedEntryShowsNoReading)
     askForReading();
     EXPECT_EQ(mainWindow(), nullptr);
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "Please Enter Correct Date Or Month !");
 }
 
@@ -265,7 +265,7 @@ TEST_F(ReadingRoad, TheMainWindowsLinksOpenTheirPagesAndChangeNothing)
     for (const auto& [click, key] : links) {
         pages.clear();
         click();
-        EXPECT_EQ(pages, std::vector<QString>{base + key});
+        EXPECT_EQ(pages, QStringList{base + key});
     }
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_EQ(snapshot(), before);

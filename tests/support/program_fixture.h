@@ -5,10 +5,8 @@
 // message boxes, the browser and the end of the process replaced by
 // recorders.
 #include "entry/entry_form.h"
-#include "kit/end_application.h"
-#include "kit/message_box.h"
 #include "shell/entry_commands.h"
-#include "kit/web_page.h"
+#include "tests/support/seams.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,14 +34,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MessageBox::setHandler([this](const MessageBox::Message& m) {
-            messages.push_back(m.text);
-            return MessageBox::Answer::No;
-        });
-        SetPageOpener([this](const QString& address) { pages.push_back(address); });
-        SetProcessEnder([this] { ++ended; });
         form = std::make_unique<EntryForm>();
         ConnectEntryForm(*form);
+        form->Form_Load();
         form->show();
         messages.clear();
     }
@@ -53,9 +46,6 @@ protected:
         delete mainWindow();
         form.reset();
         settle();
-        MessageBox::setHandler({});
-        SetPageOpener({});
-        SetProcessEnder({});
     }
 
     template <typename T = QWidget>
@@ -105,10 +95,11 @@ protected:
         settle();
     }
 
+    testing::Seams seams;
     std::unique_ptr<EntryForm> form;
-    std::vector<QString> messages;
-    std::vector<QString> pages;
-    int ended = 0;
+    QStringList& messages = seams.messages;
+    QStringList& pages = seams.pages;
+    int& ended = seams.endings;
 };
 
 } // namespace tavrin
