@@ -155,6 +155,25 @@ TEST_F(KeyboardWalk, TheFocusMarkIsARingThatLeavesTheFillAlone)
     }
 }
 
+// The focus comes back to the sphere that had it when a menu closes or the
+// window is activated again; that is no step of the user's, so a display
+// the pointer has cleared stays clear.
+TEST_F(KeyboardWalk, FocusThatComesBackLeavesAClearedDisplayAlone)
+{
+    sphere(4)->setFocus(Qt::TabFocusReason);
+    expectExplored(4);
+    movePointerOver(control(QStringLiteral("Frame2")));
+    ASSERT_TRUE(shownSphereName().isEmpty());
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MenuBarFocusReason,
+                                         Qt::OtherFocusReason}) {
+        sphere(4)->clearFocus();
+        sphere(4)->setFocus(reason);
+        EXPECT_EQ(QApplication::focusWidget(), sphere(4)) << reason;
+        EXPECT_TRUE(shownSphereName().isEmpty()) << "focus for reason " << reason;
+        EXPECT_TRUE(shownSphereDescription().isEmpty()) << "focus for reason " << reason;
+    }
+}
+
 TEST_F(KeyboardWalk, ThePointerNeverGivesASphereTheFocus)
 {
     QWidget* before = QApplication::focusWidget();
