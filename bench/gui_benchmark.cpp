@@ -258,6 +258,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tavrin::AppIcon());
     tavrin::EntryForm form;
     tavrin::ConnectEntryForm(form);
+    form.Form_Load();
     form.show();
     WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
     child<QLineEdit>(&form, "txtName")->setText(QStringLiteral("ANNA"));

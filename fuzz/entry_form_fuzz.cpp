@@ -46,6 +46,7 @@ struct Harness {
         // Any way round the filter would bring these refused characters.
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted 1-\u00e9"));
         form = std::make_unique<EntryForm>();
+        form->Form_Load();
         name = form->findChild<QLineEdit*>(QStringLiteral("txtName"));
         day = form->findChild<QComboBox*>(QStringLiteral("cboDate"));
         month = form->findChild<QComboBox*>(QStringLiteral("cboMonth"));
