@@ -7,12 +7,13 @@
 #include "kit/look.h"
 #include "shell/about_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,6 +55,14 @@ QPushButton* stripButton(const QString& name, const QString& caption, int widthT
 void centreVertically(QWidget* child, int stripHeightTwips)
 {
     child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
+}
+
+// How far a view that shows [0, viewSize) must scroll to show [start, end)
+// of a control; a control larger than the view shows its start.
+int scrollToShow(int start, int end, int viewSize)
+{
+    const int past = std::max(0, end - viewSize);
+    return std::min(past, start);
 }
 
 } // namespace
@@ -145,32 +154,63 @@ QWidget* MainWindow::buildCommandStrip()
     return picture2;
 }
 
-// Places the strips' contents against the width of the whole screen, which a
-// maximized window shares, and loads the result window centred below them.
+// Loads the result window into the area, then places everything.
 void MainWindow::MDIForm_Load()
 {
     readingWindow_ = new ReadingWindow;
-    QMdiSubWindow* child = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
-    Name(child, QStringLiteral("frmDisplayFrame"));
+    readingFrame_ = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
+    Name(readingFrame_, QStringLiteral("frmDisplayFrame"));
     // Screen readers speak a subwindow by its title; frameless, it shows none.
-    child->setWindowTitle(QStringLiteral("Reading"));
+    readingFrame_->setWindowTitle(QStringLiteral("Reading"));
     // The frame itself is no stop for Tab: focus coming round to the first
     // sphere would otherwise be announced a second time as "Reading".
-    child->setFocusPolicy(Qt::NoFocus);
-    child->resize(readingWindow_->size());
-    child->hide();
+    readingFrame_->setFocusPolicy(Qt::NoFocus);
+    readingFrame_->resize(readingWindow_->size());
+    readingFrame_->hide();
+    // On a small screen the control that takes the focus may lie outside the
+    // area's visible part; the keyboard then brings it in.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
 
-    const int screenTwips = screen()->geometry().width() * 15;
-    const auto centredLeft = [screenTwips](const QWidget* w) { return (screenTwips - w->width() * 15) / 2 / 15; };
-    banner_->move(centredLeft(banner_), banner_->y());
-    softwareName_->move(centredLeft(softwareName_), softwareName_->y());
-    exit_->move((screenTwips - (kExitWidth + 20)) / 15, exit_->y());
-    back_->move((screenTwips - (kBackWidth + 1400)) / 15, back_->y());
-    // A screen narrower than the result window keeps its left edge visible.
-    child->move(std::max(0, centredLeft(readingWindow_)), 0);
+    placeContents();
+}
+
+// Places the strips' contents and the result window against the width the
+// client area really has, which a dock or panel beside the maximized window
+// makes narrower than the screen. Exit stands 20 twips from the right edge and
+// Back 45 twips to its left; the titles and the result window are centred.
+void MainWindow::placeContents()
+{
+    const int clientTwips = centralWidget()->width() * 15;
+    // What is wider than the client area keeps its left edge in it.
+    const auto centredLeft = [](int spaceTwips, const QWidget* w) {
+        return std::max(0, (spaceTwips - w->width() * 15) / 2 / 15);
+    };
+    banner_->move(centredLeft(clientTwips, banner_), banner_->y());
+    softwareName_->move(centredLeft(clientTwips, softwareName_), softwareName_->y());
+    exit_->move((clientTwips - (kExitWidth + 20)) / 15, exit_->y());
+    back_->move((clientTwips - (kBackWidth + 1400)) / 15, back_->y());
 
     const int offerLeft = Twips(120);
     offer_->setGeometry(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+
+    // The area scrolls by moving its subwindow: the left edge wanted is
+    // counted from the scrolled-away part.
+    const int left = centredLeft(area_->viewport()->width() * 15, readingFrame_);
+    readingFrame_->move(left - area_->horizontalScrollBar()->value(), readingFrame_->y());
+}
+
+// Keyboard focus on a control of the result window that lies wholly or partly
+// outside the area's visible part scrolls the area until it is seen.
+void MainWindow::scrollIntoView(QWidget* focused)
+{
+    if (!focused || !readingWindow_->isAncestorOf(focused))
+        return;
+    const QWidget* view = area_->viewport();
+    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    QScrollBar* across = area_->horizontalScrollBar();
+    QScrollBar* down = area_->verticalScrollBar();
+    across->setValue(across->value() + scrollToShow(control.left(), control.right() + 1, view->width()));
+    down->setValue(down->value() + scrollToShow(control.top(), control.bottom() + 1, view->height()));
 }
 
 void MainWindow::showReading()
@@ -191,6 +231,14 @@ void MainWindow::cmdBack_Click()
 void MainWindow::cmdMdiExit_Click()
 {
     EndApplication();
+}
+
+// A maximized window gets its final size only after it is shown, and a
+// window can be resized at any time.
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeContents();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
 
 namespace tavrin {
@@ -29,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -36,10 +38,13 @@ private:
     QWidget* buildTitleStrip();
     QWidget* buildCommandStrip();
     void MDIForm_Load();
+    void placeContents();
+    void scrollIntoView(QWidget* focused);
 
     QWidget* entryForm_;
     QMdiArea* area_ = nullptr;
     ReadingWindow* readingWindow_ = nullptr;
+    QMdiSubWindow* readingFrame_ = nullptr;
     QLabel* banner_ = nullptr;
     QLabel* softwareName_ = nullptr;
     QLabel* offer_ = nullptr;
