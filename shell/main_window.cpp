@@ -57,6 +57,13 @@ void centreVertically(QWidget* child, int stripHeightTwips)
     child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
 }
 
+// The left edge, in pixels, that centres `w` in a space `spaceTwips` wide;
+// what is wider than the space keeps its left edge in it.
+int centredLeft(int spaceTwips, const QWidget* w)
+{
+    return std::max(0, (spaceTwips - w->width() * 15) / 2 / 15);
+}
+
 // How far a view that shows [0, viewSize) must scroll to show [start, end)
 // of a control; a control larger than the view shows its start.
 int scrollToShow(int start, int end, int viewSize)
@@ -171,20 +178,19 @@ void MainWindow::MDIForm_Load()
     // area's visible part; the keyboard then brings it in.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
 
-    placeContents();
+    area_->viewport()->installEventFilter(this);
+
+    placeStrips();
+    centreReading();
 }
 
-// Places the strips' contents and the result window against the width the
-// client area really has, which a dock or panel beside the maximized window
-// makes narrower than the screen. Exit stands 20 twips from the right edge and
-// Back 45 twips to its left; the titles and the result window are centred.
-void MainWindow::placeContents()
+// Places the strips' contents against the width the client area really has,
+// which a dock or panel beside the maximized window makes narrower than the
+// screen. Exit stands 20 twips from the right edge and Back 45 twips to its
+// left; the titles are centred.
+void MainWindow::placeStrips()
 {
     const int clientTwips = centralWidget()->width() * 15;
-    // What is wider than the client area keeps its left edge in it.
-    const auto centredLeft = [](int spaceTwips, const QWidget* w) {
-        return std::max(0, (spaceTwips - w->width() * 15) / 2 / 15);
-    };
     banner_->move(centredLeft(clientTwips, banner_), banner_->y());
     softwareName_->move(centredLeft(clientTwips, softwareName_), softwareName_->y());
     exit_->move((clientTwips - (kExitWidth + 20)) / 15, exit_->y());
@@ -192,9 +198,13 @@ void MainWindow::placeContents()
 
     const int offerLeft = Twips(120);
     offer_->setGeometry(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+}
 
-    // The area scrolls by moving its subwindow: the left edge wanted is
-    // counted from the scrolled-away part.
+// Centres the result window in the area's visible part, which shrinks when a
+// scroll bar appears. The area scrolls by moving its subwindow: the left edge
+// wanted is counted from the part scrolled away.
+void MainWindow::centreReading()
+{
     const int left = centredLeft(area_->viewport()->width() * 15, readingFrame_);
     readingFrame_->move(left - area_->horizontalScrollBar()->value(), readingFrame_->y());
 }
@@ -238,7 +248,15 @@ void MainWindow::cmdMdiExit_Click()
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    placeContents();
+    placeStrips();
+}
+
+// The area's visible part changes with the window and with its scroll bars.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport() && event->type() == QEvent::Resize)
+        centreReading();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -31,6 +31,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -38,7 +39,8 @@ private:
     QWidget* buildTitleStrip();
     QWidget* buildCommandStrip();
     void MDIForm_Load();
-    void placeContents();
+    void placeStrips();
+    void centreReading();
     void scrollIntoView(QWidget* focused);
 
     QWidget* entryForm_;
