@@ -7,8 +7,8 @@
 #include "kit/look.h"
 #include "shell/about_box.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -174,10 +174,12 @@ void MainWindow::MDIForm_Load()
     readingFrame_->setFocusPolicy(Qt::NoFocus);
     readingFrame_->resize(readingWindow_->size());
     readingFrame_->hide();
-    // On a small screen the control that takes the focus may lie outside the
-    // area's visible part; the keyboard then brings it in.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
-
+    // On a small screen a control that the keyboard gives the focus to may
+    // lie outside the area's visible part: it is then brought in.
+    for (QWidget* control : readingWindow_->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
     area_->viewport()->installEventFilter(this);
 
     placeStrips();
@@ -209,12 +211,9 @@ void MainWindow::centreReading()
     readingFrame_->move(left - area_->horizontalScrollBar()->value(), readingFrame_->y());
 }
 
-// Keyboard focus on a control of the result window that lies wholly or partly
-// outside the area's visible part scrolls the area until it is seen.
+// Scrolls the area until `focused`, a control of the result window, is seen.
 void MainWindow::scrollIntoView(QWidget* focused)
 {
-    if (!focused || !readingWindow_->isAncestorOf(focused))
-        return;
     const QWidget* view = area_->viewport();
     const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
     QScrollBar* across = area_->horizontalScrollBar();
@@ -252,10 +251,25 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 }
 
 // The area's visible part changes with the window and with its scroll bars.
+// A control of the result window that the keyboard (or a screen reader)
+// focuses is scrolled into view; one the mouse clicked is seen already, and
+// the focus a window takes back when it is activated leaves the view as it
+// is, so that a reading opens at its top left corner.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_->viewport() && event->type() == QEvent::Resize)
+    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
         centreReading();
+    } else if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            break;
+        default:
+            scrollIntoView(static_cast<QWidget*>(watched));
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

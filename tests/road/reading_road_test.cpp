@@ -372,8 +372,9 @@ QRect visiblePart(const QMdiArea* area, const QWidget* control)
     return shown.intersected(area->viewport()->rect());
 }
 
-// On a window smaller than the result window, a control that takes the
-// keyboard focus is scrolled wholly into view, whichever way it lies.
+// On a window smaller than the result window, the reading opens at its top
+// left corner, and a control that the keyboard focuses is scrolled wholly
+// into view, whichever way it lies.
 TEST_F(ReadingRoad, TheFocusedControlIsScrolledIntoView)
 {
     enter(QStringLiteral("ANN"), {Jan, 25});
@@ -383,13 +384,15 @@ TEST_F(ReadingRoad, TheFocusedControlIsScrolledIntoView)
     auto* area = mainChild<QMdiArea>("mdiArea");
     QApplication::setActiveWindow(main);
     ASSERT_TRUE(eventually([main] { return main->isActiveWindow(); }));
+    ASSERT_NE(main->focusWidget(), nullptr);
+    EXPECT_EQ(mainChild("frmDisplayFrame")->pos(), QPoint(0, 0));
     // Right and down, then up and left, then right again.
     for (const char* name : {"txtTwoAngelDesc", "txtOneSphereDesc", "txtOneAngelDesc"}) {
         SCOPED_TRACE(name);
         QWidget* control = mainChild(name);
         ASSERT_NE(control, nullptr);
         EXPECT_NE(visiblePart(area, control).size(), control->size()) << "already wholly in view";
-        control->setFocus();
+        control->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(visiblePart(area, control).size(), control->size());
     }
 }
