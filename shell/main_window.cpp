@@ -8,12 +8,15 @@
 #include "shell/about_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,6 +59,12 @@ void centreVertically(QWidget* child, int stripHeightTwips)
 {
     child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
 }
+
+// Focus that does not scroll the area: a control the mouse clicked is seen
+// already, and the focus a window takes back on activation leaves the view as
+// it is.
+const QSet<Qt::FocusReason> kNoScrollFocus{Qt::MouseFocusReason, Qt::ActiveWindowFocusReason, Qt::PopupFocusReason,
+                                           Qt::MenuBarFocusReason};
 
 // The left edge, in pixels, that centres `w` in a space `spaceTwips` wide;
 // what is wider than the space keeps its left edge in it.
@@ -174,12 +183,11 @@ void MainWindow::MDIForm_Load()
     readingFrame_->setFocusPolicy(Qt::NoFocus);
     readingFrame_->resize(readingWindow_->size());
     readingFrame_->hide();
-    // On a small screen a control that the keyboard gives the focus to may
-    // lie outside the area's visible part: it is then brought in.
-    for (QWidget* control : readingWindow_->findChildren<QWidget*>()) {
-        if (control->focusPolicy() != Qt::NoFocus)
-            control->installEventFilter(this);
-    }
+    // On a small screen, a control that the keyboard focuses may lie outside
+    // the area's visible part, and the wheel must scroll the area wherever
+    // the pointer stands: the filter sees to both.
+    for (QWidget* control : readingWindow_->findChildren<QWidget*>())
+        control->installEventFilter(this);
     area_->viewport()->installEventFilter(this);
 
     placeStrips();
@@ -250,27 +258,48 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     placeStrips();
 }
 
-// The area's visible part changes with the window and with its scroll bars.
-// A control of the result window that the keyboard (or a screen reader)
-// focuses is scrolled into view; one the mouse clicked is seen already, and
-// the focus a window takes back when it is activated leaves the view as it
-// is, so that a reading opens at its top left corner.
+// The area's visible part changes with the window and with its scroll bars;
+// a control of the result window that the keyboard (or a screen reader)
+// focuses is scrolled into view, so that nothing is out of reach for good.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
-        centreReading();
-    } else if (event->type() == QEvent::FocusIn) {
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::MouseFocusReason:
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-        case Qt::MenuBarFocusReason:
-            break;
-        default:
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == area_->viewport())
+            centreReading();
+        break;
+    case QEvent::FocusIn:
+        if (!kNoScrollFocus.contains(static_cast<QFocusEvent*>(event)->reason()))
             scrollIntoView(static_cast<QWidget*>(watched));
-        }
+        break;
+    case QEvent::Wheel:
+        if (!passingWheel_ && watched != area_->viewport())
+            return passWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The result window keeps pointer events to the control under the pointer
+// (a label must not clear the sphere display on its panel's behalf), and Qt
+// stops the wheel there too. The control takes the wheel first, as a text
+// box does that scrolls its text; a turn it leaves scrolls the area.
+bool MainWindow::passWheel(QWidget* control, QWheelEvent* wheel)
+{
+    passingWheel_ = true;
+    wheel->ignore();
+    QCoreApplication::sendEvent(control, wheel);
+    passingWheel_ = false;
+    if (!wheel->isAccepted()) {
+        QWidget* view = area_->viewport();
+        QWheelEvent toArea(view->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                           wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                           wheel->inverted(), wheel->source());
+        QCoreApplication::sendEvent(view, &toArea);
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

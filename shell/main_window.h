@@ -6,6 +6,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QWheelEvent;
 
 namespace tavrin {
 
@@ -42,6 +43,7 @@ private:
     void placeStrips();
     void centreReading();
     void scrollIntoView(QWidget* focused);
+    bool passWheel(QWidget* control, QWheelEvent* wheel);
 
     QWidget* entryForm_;
     QMdiArea* area_ = nullptr;
@@ -53,6 +55,7 @@ private:
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
     bool goingBack_ = false;
+    bool passingWheel_ = false;
 };
 
 } // namespace tavrin

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +395,45 @@ TEST_F(ReadingRoad, TheFocusedControlIsScrolledIntoView)
         EXPECT_NE(visiblePart(area, control).size(), control->size()) << "already wholly in view";
         control->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(visiblePart(area, control).size(), control->size());
+    }
+}
+
+// A wheel turn down over `control`, as the window system delivers it there.
+void turnWheelDown(QWidget* control)
+{
+    const QPointF middle(control->width() / 2.0, control->height() / 2.0);
+    QWheelEvent turn(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &turn);
+}
+
+// On a window smaller than the result window, the wheel scrolls the area
+// wherever the pointer stands, unless the control under it scrolls itself: a
+// description box with more text than it shows.
+TEST_F(ReadingRoad, TheWheelScrollsTheAreaWhereTheControlHasNoUseForIt)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    ASSERT_TRUE(sizeMainWindow(mainWindow(), 500, 360));
+    const QScrollBar* areaBar = mainChild<QMdiArea>("mdiArea")->verticalScrollBar();
+    auto* box = mainChild<QPlainTextEdit>("txtOneSphereDesc");
+    ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the box has nothing to scroll";
+    const struct {
+        QWidget* control;
+        bool areaScrolls;
+    } cases[] = {
+        {mainChild("Frame1"), true},
+        {mainChild("lblOneSphereHead"), true},
+        {box->viewport(), false},
+    };
+    for (const auto& row : cases) {
+        ASSERT_NE(row.control, nullptr);
+        SCOPED_TRACE(row.control->objectName().toStdString());
+        const int areaBefore = areaBar->value();
+        const int boxBefore = box->verticalScrollBar()->value();
+        turnWheelDown(row.control);
+        EXPECT_EQ(areaBar->value() > areaBefore, row.areaScrolls);
+        EXPECT_EQ(box->verticalScrollBar()->value() > boxBefore, !row.areaScrolls);
     }
 }
 
