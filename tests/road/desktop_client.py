@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_reader import Atspi, Rect, descendants, fail, find, find_application, poll, press, pump, screen_rect, set_text, wait_for  # noqa: E402
+from atspi_reader import Atspi, Rect, descendants, every_descendant, fail, find, find_application, poll, press, pump, screen_rect, set_text, wait_for  # noqa: E402
 
 CAPTION = "Tavrin v1.20"
 BANNER = "Share your readings with others in our discussion forum - click here to visit our web site"
@@ -27,16 +27,6 @@ LOWEST_BOX = "About Your Archangel, second sphere"
 # Wheel buttons of X11 and the way each scrolls the area's contents.
 WHEEL = {"down": "5", "up": "4", "right": "7", "left": "6"}
 WHEEL_TURNS = 60
-
-
-def every_descendant(node):
-    """Every object under `node`, shown or not: Qt tells a screen reader that
-    a control scrolled out of view is not showing."""
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from every_descendant(child)
 
 
 def named(app, role, name, among=every_descendant):

@@ -73,6 +73,17 @@ def descendants(node):
         yield from descendants(child)
 
 
+def every_descendant(node):
+    """Every object under `node`, shown or not: Qt tells a screen reader that
+    a control scrolled out of view, or an item of a closed menu, is not
+    showing."""
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from every_descendant(child)
+
+
 def find(node, role, name):
     """The first showing object under `node` with that role and name."""
     return next((o for o in descendants(node) if o.get_role() == role and o.get_name() == name), None)
