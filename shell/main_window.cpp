@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QWheelEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -258,26 +258,20 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     placeStrips();
 }
 
-// The area's visible part changes with the window and with its scroll bars;
-// a control of the result window that the keyboard (or a screen reader)
-// focuses is scrolled into view, so that nothing is out of reach for good.
+// The area's visible part changes with the window and with its scroll bars.
+// A control of the result window that the keyboard (or a screen reader)
+// focuses is scrolled into view, and the wheel scrolls the area over any
+// control that has no use for it, so that nothing is out of reach for good.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == area_->viewport())
+    if (watched == area_->viewport()) {
+        if (event->type() == QEvent::Resize)
             centreReading();
-        break;
-    case QEvent::FocusIn:
+    } else if (event->type() == QEvent::FocusIn) {
         if (!kNoScrollFocus.contains(static_cast<QFocusEvent*>(event)->reason()))
             scrollIntoView(static_cast<QWidget*>(watched));
-        break;
-    case QEvent::Wheel:
-        if (!passingWheel_ && watched != area_->viewport())
-            return passWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
-        break;
-    default:
-        break;
+    } else if (event->type() == QEvent::Wheel && !passingWheel_) {
+        return passWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }
