@@ -18,7 +18,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_reader import Atspi, Rect, descendants, every_descendant, fail, find, find_application, poll, press, pump, screen_rect, set_text, wait_for  # noqa: E402
+from atspi_reader import (Atspi, Rect, descendants, every_descendant, fail, find, find_application, poll,  # noqa: E402
+                          press, pump, screen_rect, set_text, wait_for)
 
 CAPTION = "Tavrin v1.20"
 BANNER = "Share your readings with others in our discussion forum - click here to visit our web site"
@@ -32,7 +33,7 @@ WHEEL_TURNS = 60
 def named(app, role, name, among=every_descendant):
     found = next((o for o in among(app) if o.get_role() == role and o.get_name() == name), None)
     if found is None:
-        fail("no %s named %r" % (Atspi.Role(role).value_nick, name))
+        fail("no %s named %r" % (role.value_nick, name))
     return found
 
 
@@ -104,7 +105,7 @@ def way_to(box, view):
     return None
 
 
-def scroll_into_view(app, free):
+def scroll_into_view(app, free, scale):
     area = named(app, Atspi.Role.LAYERED_PANE, "Reading area")
     reading = named(app, Atspi.Role.FRAME, "Reading")
     box = named(app, Atspi.Role.TEXT, LOWEST_BOX)
@@ -130,11 +131,9 @@ def scroll_into_view(app, free):
     print("wheel turns: %s; %r in the visible part %r" % (" ".join(turns) or "none", shown, view))
     if not shown.inside(view) or not shown.inside(free):
         fail("after %d wheel turns %r is still not wholly in the area's visible part %r" % (len(turns), shown, view))
-    return turns
 
 
 def main():
-    global scale
     width, height, free_left = (int(a) for a in sys.argv[1:4])
     scale = float(sys.argv[4])
     # The free part of the screen in Qt's pixels.
@@ -149,7 +148,7 @@ def main():
         print("placement: Back, Exit and the titles stand right in the window")
     else:
         fail("; ".join(placement_faults(app, free)))
-    scroll_into_view(app, free)
+    scroll_into_view(app, free, scale)
     pump(0.2)
     print("PASS")
 

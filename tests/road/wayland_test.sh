@@ -27,7 +27,7 @@ if [ "${TAVRIN_WAYLAND_INSIDE:-}" != 1 ]; then
 fi
 
 work=$(mktemp -d)
-weston=
+# weston, the accessibility bus and any copy of the program still running.
 cleanup() {
     local running
     running=$(jobs -p)
@@ -55,7 +55,6 @@ fail() {
 export WAYLAND_DISPLAY=tavrin-test
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --debug --idle-time=0 \
     --socket="$WAYLAND_DISPLAY" --log="$work/weston.log" >/dev/null 2>&1 &
-weston=$!
 wait_until test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 use_platform wayland
 start_accessibility_bus || fail "the accessibility bus did not start"
