@@ -127,10 +127,10 @@ def scroll_into_view(app, free, scale):
                        check=True)
         turns.append(way)
         poll(lambda: repr(screen_rect(box)) != before, 2, 0.05)
-    shown = screen_rect(box)
-    print("wheel turns: %s; %r in the visible part %r" % (" ".join(turns) or "none", shown, view))
-    if not shown.inside(view) or not shown.inside(free):
-        fail("after %d wheel turns %r is still not wholly in the area's visible part %r" % (len(turns), shown, view))
+    seen = screen_rect(box)
+    print("wheel turns: %s; %r in the visible part %r" % (" ".join(turns) or "none", seen, view))
+    if not seen.inside(view) or not seen.inside(free):
+        fail("after %d wheel turns %r is still not wholly in the area's visible part %r" % (len(turns), seen, view))
 
 
 def main():
