@@ -8,12 +8,16 @@
 #include "shell/about_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -54,6 +58,27 @@ QPushButton* stripButton(const QString& name, const QString& caption, int widthT
 void centreVertically(QWidget* child, int stripHeightTwips)
 {
     child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
+}
+
+// Focus that does not scroll the area: a control the mouse clicked is seen
+// already, and the focus a window takes back on activation leaves the view as
+// it is.
+const QSet<Qt::FocusReason> kNoScrollFocus{Qt::MouseFocusReason, Qt::ActiveWindowFocusReason, Qt::PopupFocusReason,
+                                           Qt::MenuBarFocusReason};
+
+// The left edge, in pixels, that centres `w` in a space `spaceTwips` wide;
+// what is wider than the space keeps its left edge in it.
+int centredLeft(int spaceTwips, const QWidget* w)
+{
+    return std::max(0, (spaceTwips - w->width() * 15) / 2 / 15);
+}
+
+// How far a view that shows [0, viewSize) must scroll to show [start, end)
+// of a control; a control larger than the view shows its start.
+int scrollToShow(int start, int end, int viewSize)
+{
+    const int past = std::max(0, end - viewSize);
+    return std::min(past, start);
 }
 
 } // namespace
@@ -145,32 +170,64 @@ QWidget* MainWindow::buildCommandStrip()
     return picture2;
 }
 
-// Places the strips' contents against the width of the whole screen, which a
-// maximized window shares, and loads the result window centred below them.
+// Loads the result window into the area, then places everything.
 void MainWindow::MDIForm_Load()
 {
     readingWindow_ = new ReadingWindow;
-    QMdiSubWindow* child = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
-    Name(child, QStringLiteral("frmDisplayFrame"));
+    readingFrame_ = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
+    Name(readingFrame_, QStringLiteral("frmDisplayFrame"));
     // Screen readers speak a subwindow by its title; frameless, it shows none.
-    child->setWindowTitle(QStringLiteral("Reading"));
+    readingFrame_->setWindowTitle(QStringLiteral("Reading"));
     // The frame itself is no stop for Tab: focus coming round to the first
     // sphere would otherwise be announced a second time as "Reading".
-    child->setFocusPolicy(Qt::NoFocus);
-    child->resize(readingWindow_->size());
-    child->hide();
+    readingFrame_->setFocusPolicy(Qt::NoFocus);
+    readingFrame_->resize(readingWindow_->size());
+    readingFrame_->hide();
+    // On a small screen, a control that the keyboard focuses may lie outside
+    // the area's visible part, and the wheel must scroll the area wherever
+    // the pointer stands: the filter sees to both.
+    for (QWidget* control : readingWindow_->findChildren<QWidget*>())
+        control->installEventFilter(this);
+    area_->viewport()->installEventFilter(this);
 
-    const int screenTwips = screen()->geometry().width() * 15;
-    const auto centredLeft = [screenTwips](const QWidget* w) { return (screenTwips - w->width() * 15) / 2 / 15; };
-    banner_->move(centredLeft(banner_), banner_->y());
-    softwareName_->move(centredLeft(softwareName_), softwareName_->y());
-    exit_->move((screenTwips - (kExitWidth + 20)) / 15, exit_->y());
-    back_->move((screenTwips - (kBackWidth + 1400)) / 15, back_->y());
-    // A screen narrower than the result window keeps its left edge visible.
-    child->move(std::max(0, centredLeft(readingWindow_)), 0);
+    placeStrips();
+    centreReading();
+}
+
+// Places the strips' contents against the width the client area really has,
+// which a dock or panel beside the maximized window makes narrower than the
+// screen. Exit stands 20 twips from the right edge and Back 45 twips to its
+// left; the titles are centred.
+void MainWindow::placeStrips()
+{
+    const int clientTwips = centralWidget()->width() * 15;
+    banner_->move(centredLeft(clientTwips, banner_), banner_->y());
+    softwareName_->move(centredLeft(clientTwips, softwareName_), softwareName_->y());
+    exit_->move((clientTwips - (kExitWidth + 20)) / 15, exit_->y());
+    back_->move((clientTwips - (kBackWidth + 1400)) / 15, back_->y());
 
     const int offerLeft = Twips(120);
     offer_->setGeometry(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+}
+
+// Centres the result window in the area's visible part, which shrinks when a
+// scroll bar appears. The area scrolls by moving its subwindow: the left edge
+// wanted is counted from the part scrolled away.
+void MainWindow::centreReading()
+{
+    const int left = centredLeft(area_->viewport()->width() * 15, readingFrame_);
+    readingFrame_->move(left - area_->horizontalScrollBar()->value(), readingFrame_->y());
+}
+
+// Scrolls the area until `focused`, a control of the result window, is seen.
+void MainWindow::scrollIntoView(QWidget* focused)
+{
+    const QWidget* view = area_->viewport();
+    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    QScrollBar* across = area_->horizontalScrollBar();
+    QScrollBar* down = area_->verticalScrollBar();
+    across->setValue(across->value() + scrollToShow(control.left(), control.right() + 1, view->width()));
+    down->setValue(down->value() + scrollToShow(control.top(), control.bottom() + 1, view->height()));
 }
 
 void MainWindow::showReading()
@@ -191,6 +248,52 @@ void MainWindow::cmdBack_Click()
 void MainWindow::cmdMdiExit_Click()
 {
     EndApplication();
+}
+
+// A maximized window gets its final size only after it is shown, and a
+// window can be resized at any time.
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeStrips();
+}
+
+// The area's visible part changes with the window and with its scroll bars.
+// A control of the result window that the keyboard (or a screen reader)
+// focuses is scrolled into view, and the wheel scrolls the area over any
+// control that has no use for it, so that nothing is out of reach for good.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport()) {
+        if (event->type() == QEvent::Resize)
+            centreReading();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (!kNoScrollFocus.contains(static_cast<QFocusEvent*>(event)->reason()))
+            scrollIntoView(static_cast<QWidget*>(watched));
+    } else if (event->type() == QEvent::Wheel && !passingWheel_) {
+        return passWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The result window keeps pointer events to the control under the pointer
+// (a label must not clear the sphere display on its panel's behalf), and Qt
+// stops the wheel there too. The control takes the wheel first, as a text
+// box does that scrolls its text; a turn it leaves scrolls the area.
+bool MainWindow::passWheel(QWidget* control, QWheelEvent* wheel)
+{
+    passingWheel_ = true;
+    wheel->ignore();
+    QCoreApplication::sendEvent(control, wheel);
+    passingWheel_ = false;
+    if (!wheel->isAccepted()) {
+        QWidget* view = area_->viewport();
+        QWheelEvent toArea(view->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                           wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                           wheel->inverted(), wheel->source());
+        QCoreApplication::sendEvent(view, &toArea);
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

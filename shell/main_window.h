@@ -4,7 +4,9 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
+class QWheelEvent;
 
 namespace tavrin {
 
@@ -29,6 +31,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -36,16 +40,22 @@ private:
     QWidget* buildTitleStrip();
     QWidget* buildCommandStrip();
     void MDIForm_Load();
+    void placeStrips();
+    void centreReading();
+    void scrollIntoView(QWidget* focused);
+    bool passWheel(QWidget* control, QWheelEvent* wheel);
 
     QWidget* entryForm_;
     QMdiArea* area_ = nullptr;
     ReadingWindow* readingWindow_ = nullptr;
+    QMdiSubWindow* readingFrame_ = nullptr;
     QLabel* banner_ = nullptr;
     QLabel* softwareName_ = nullptr;
     QLabel* offer_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
     bool goingBack_ = false;
+    bool passingWheel_ = false;
 };
 
 } // namespace tavrin

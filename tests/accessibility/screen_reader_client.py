@@ -6,73 +6,17 @@ controls by role and name, asks for a reading with the keyboard (xdotool)
 and walks the keyboard focus until a sphere of the Tree of Life has it; the
 focused object must be spoken by the sphere's name.
 
-Only libatspi is used: it asks the program one property at a time, which Qt
-answers safely.
 Exit status: 0 passed, 1 failed.
 """
+import os
 import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_reader import Atspi, descendants, fail, find_application, labels_of, poll, pump  # noqa: E402
 
 SPHERES = {"Keter", "Chokmah", "Binah", "Chesed", "Gevurah", "Tiphereth",
            "Netzach", "Hod", "Yesod", "Malkhuth", "Daat"}
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def poll(what, seconds, step=0.1):
-    """Calls `what` until it returns something true, for up to `seconds`."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = what()
-        if result or time.monotonic() > deadline:
-            return result
-        pump(step)
-
-
-def pump(seconds):
-    """Lets libatspi take in the program's events for `seconds`."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def find_application(name):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name:
-            return app
-    return None
-
-
-def descendants(node):
-    """Every object under `node` that is showing, depth first."""
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None or not child.get_state_set().contains(Atspi.StateType.SHOWING):
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def labels_of(node):
-    names = []
-    for relation in node.get_relation_set():
-        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
-            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
-    return names
 
 
 def read_entry_form(app):
@@ -146,7 +90,6 @@ def focus_a_sphere(app):
 
 
 def main():
-    Atspi.init()
     app = poll(lambda: find_application("tavrin"), 15)
     if app is None:
         fail("the application 'tavrin' is not on the accessibility desktop")

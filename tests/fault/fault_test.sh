@@ -13,6 +13,7 @@ app_name=$(basename "$program")
 app_name=${app_name%%.*}
 
 source "$(dirname "$0")/../support/program_windows.sh"
+use_platform xcb
 
 root=$(mktemp -d)
 # Only copies still running are this shell's jobs: a process id of one that
@@ -222,15 +223,26 @@ opened_at_least() {
     (($(cat "$work/opened" 2>/dev/null | wc -l) >= $1))
 }
 
+# Pages handed over so far: recorded by the test's xdg-open, or, with none to
+# be found, named in Qt's warning that it found no browser.
+pages_handed() {
+    cat "$work/opened" "$root/out.first" 2>/dev/null | grep -c 'ssd\.php?page=' || true
+}
+
+more_pages_than() {
+    (($(pages_handed) > $1))
+}
+
 # Runs the page command "$@" on the program: it keeps running with its
 # windows as they were, with no message and nothing closed or hidden.
 page_command() {
-    local before
+    local before handed
     before=$(windows_of "$first")
+    handed=$(pages_handed)
     "$@"
-    # Time for the command to be handled: a message or a window closed
-    # would show by then.
-    sleep 0.3
+    # Once the page is handed over the command has been handled: a message or
+    # a window closed would show by then.
+    wait_until more_pages_than "$handed" || fail "no page was handed over after: $*"
     running "$first" || fail "the program ended after: $*"
     wait_until windows_are "$first" "$before" || fail "after $* the windows are: $(windows_of "$first")"
 }

@@ -7,12 +7,15 @@ set -euo pipefail
 tavrin=$1
 probe=$2
 
+source "$(dirname "$0")/../support/program_windows.sh"
+
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
+# The probe, too, must look at the X server.
+use_platform xcb
 
 app=
 fail() {
@@ -44,18 +47,27 @@ window_of_width() {
 
 highlight() { "$probe" EC1CD2; }
 
-# openbox runs its startup command once it manages windows; a window mapped
-# before that may stay unmapped.
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
-[ -e "$work/wm-ready" ] || fail "the window manager did not start"
+# The two spheres of Aries and the path between them are marked on screen:
+# Chokmah's circle (top at 1080 twips) down to Tiphereth's (bottom at 4215),
+# about 209 px high.
+count=0 height=0
+reading_marked() {
+    local left top right bottom
+    read -r count left top right bottom < <(highlight)
+    height=$((bottom - top))
+    ((count > 2500 && height >= 190 && height <= 230))
+}
+
+no_highlight() { [ "$(highlight | cut -d' ' -f1)" = 0 ]; }
+
+start_window_manager || fail "the window manager did not start"
 
 "$tavrin" >"$work/tavrin.log" 2>&1 &
 app=$!
 
 form=$(window_of_width 496) || fail "the entry form did not appear"
 xdotool windowactivate --sync "$form"
-[ "$(highlight | cut -d' ' -f1)" = 0 ] || fail "highlight colour on screen before any reading"
+no_highlight || fail "highlight colour on screen before any reading"
 
 xdotool type --delay 30 "ann"
 xdotool key Tab
@@ -64,20 +76,13 @@ xdotool key Tab Down Down                          # March
 xdotool key alt+k
 
 main=$(window_of_width 1280) || fail "the main window did not open maximized"
-sleep 0.5
-read -r count left top right bottom < <(highlight)
-echo "highlight: $count px in ($left,$top)-($right,$bottom)"
-# Chokmah's circle (top at 1080 twips) down to Tiphereth's (bottom at 4215)
-# with the path between them: about 209 px high.
-[ "$count" -gt 2500 ] || fail "too little highlight on screen ($count px)"
-height=$((bottom - top))
-[ "$height" -ge 190 ] && [ "$height" -le 230 ] || fail "highlight spans $height px, not the two spheres of Aries"
+wait_until reading_marked || fail "the highlight ($count px, $height px high) is not the two spheres of Aries"
+echo "highlight: $count px, $height px high"
 
 xdotool windowactivate --sync "$main"
 xdotool key alt+b
 window_of_width 496 >/dev/null || fail "Back did not show the entry form"
-sleep 0.3
-[ "$(highlight | cut -d' ' -f1)" = 0 ] || fail "the reading is still on screen after Back"
+wait_until no_highlight || fail "the reading is still on screen after Back"
 
 form=$(window_of_width 496)
 xdotool windowactivate --sync "$form"
@@ -86,7 +91,6 @@ main=$(window_of_width 1280) || fail "a second reading did not open"
 xdotool windowactivate --sync "$main"
 xdotool key alt+e
 
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Exit did not end the program"
-wait "$app" || fail "the program ended with status $?"
+wait_for_end "$app" || fail "Exit did not end the program"
+((status == 0)) || fail "the program ended with status $status"
 echo "PASS"

@@ -9,11 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -295,22 +299,141 @@ TEST_F(ReadingRoad, TheMainWindowsMenusReadAsDesigned)
     EXPECT_TRUE(mainWindow()->isMaximized());
 }
 
-// Exit stands 20 twips from the right edge of the screen and Back 1400 twips,
-// leaving a gap of 45 twips (3 px) between them; the titles are centred.
-TEST_F(ReadingRoad, TheStripsArePlacedAgainstTheScreenWidth)
+// Waits up to two seconds for `condition`, letting the window system's
+// events (a new size, activation) arrive.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    for (int i = 0; i < 200 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+// The main window's client area at `width` x `height`: maximized (0 x 0),
+// or resized as a window beside a dock or on a small screen is.
+bool sizeMainWindow(QMainWindow* main, int width, int height)
+{
+    if (width == 0)
+        return eventually([main] { return main->frameGeometry() == main->screen()->availableGeometry(); });
+    main->showNormal();
+    main->resize(width, height);
+    return eventually([=] { return main->width() == width && main->height() == height; });
+}
+
+// Exit stands 20 twips from the right edge of the window's client area and
+// Back 1400 twips, leaving a gap of 45 twips (3 px) between them; the titles
+// and the result window are centred in it, and what is wider than it keeps its
+// left edge inside. A dock beside a maximized window makes the window
+// narrower than the screen, and any window may be resized.
+TEST_F(ReadingRoad, TheStripsArePlacedAgainstTheWindowWidth)
 {
     enter(QStringLiteral("ANN"), {Jan, 25});
     askForReading();
-    const int screenWidth = mainWindow()->screen()->geometry().width();
-    auto* exitButton = mainChild("cmdMdiExit");
-    auto* backButton = mainChild("cmdBack");
-    EXPECT_EQ(exitButton->width(), 89);
-    EXPECT_EQ(backButton->width(), 84);
-    EXPECT_NEAR(exitButton->x() + exitButton->width(), screenWidth - 1, 1);
-    EXPECT_NEAR(exitButton->x() - (backButton->x() + backButton->width()), 3, 1);
-    for (const char* title : {"lblCorvaneBanner", "lblSoftwareName"}) {
-        QWidget* label = mainChild(title);
-        EXPECT_NEAR(label->x() * 2 + label->width(), screenWidth, 2) << title;
+    QMainWindow* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    const int screenWidth = main->screen()->availableGeometry().width();
+    ASSERT_NE(screenWidth, 1180);
+    const QSize sizes[] = {{0, 0}, {1180, 900}, {1400, 800}, {screenWidth - 100, 500}, {640, 480}, {1280, 1024}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        ASSERT_TRUE(sizeMainWindow(main, size.width(), size.height())) << main->width() << "x" << main->height();
+        const int width = main->width();
+        auto* exitButton = mainChild("cmdMdiExit");
+        auto* backButton = mainChild("cmdBack");
+        EXPECT_EQ(exitButton->width(), 89);
+        EXPECT_EQ(backButton->width(), 84);
+        EXPECT_NEAR(exitButton->x() + exitButton->width(), width - 1, 1);
+        EXPECT_NEAR(exitButton->x() - (backButton->x() + backButton->width()), 3, 1);
+        for (const char* title : {"lblCorvaneBanner", "lblSoftwareName"}) {
+            QWidget* label = mainChild(title);
+            if (label->width() <= width)
+                EXPECT_NEAR(label->x() * 2 + label->width(), width, 2) << title;
+            else
+                EXPECT_EQ(label->x(), 0) << title;
+        }
+        // The offer ends before Back.
+        QWidget* offer = mainChild("Label8");
+        EXPECT_LT(offer->x() + offer->width(), backButton->x());
+
+        auto* area = mainChild<QMdiArea>("mdiArea");
+        QWidget* reading = mainChild("frmDisplayFrame");
+        const int view = area->viewport()->width();
+        const int left = reading->x() + area->horizontalScrollBar()->value();
+        if (reading->width() <= view)
+            EXPECT_NEAR(left * 2 + reading->width(), view, 2);
+        else
+            EXPECT_EQ(left, 0);
+    }
+}
+
+// The part of `control` that shows in the area's visible part.
+QRect visiblePart(const QMdiArea* area, const QWidget* control)
+{
+    const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    return shown.intersected(area->viewport()->rect());
+}
+
+// On a window smaller than the result window, the reading opens at its top
+// left corner, and a control that the keyboard focuses is scrolled wholly
+// into view, whichever way it lies.
+TEST_F(ReadingRoad, TheFocusedControlIsScrolledIntoView)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    QMainWindow* main = mainWindow();
+    ASSERT_TRUE(sizeMainWindow(main, 500, 360));
+    auto* area = mainChild<QMdiArea>("mdiArea");
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(eventually([main] { return main->isActiveWindow(); }));
+    ASSERT_NE(main->focusWidget(), nullptr);
+    EXPECT_EQ(mainChild("frmDisplayFrame")->pos(), QPoint(0, 0));
+    // Right and down, then up and left, then right again.
+    for (const char* name : {"txtTwoAngelDesc", "txtOneSphereDesc", "txtOneAngelDesc"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = mainChild(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NE(visiblePart(area, control).size(), control->size()) << "already wholly in view";
+        control->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(visiblePart(area, control).size(), control->size());
+    }
+}
+
+// A wheel turn down over `control`, as the window system delivers it there.
+void turnWheelDown(QWidget* control)
+{
+    const QPointF middle(control->width() / 2.0, control->height() / 2.0);
+    QWheelEvent turn(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &turn);
+}
+
+// On a window smaller than the result window, the wheel scrolls the area
+// wherever the pointer stands, unless the control under it scrolls itself: a
+// description box with more text than it shows.
+TEST_F(ReadingRoad, TheWheelScrollsTheAreaWhereTheControlHasNoUseForIt)
+{
+    enter(QStringLiteral("ANN"), {Jan, 25});
+    askForReading();
+    ASSERT_TRUE(sizeMainWindow(mainWindow(), 500, 360));
+    const QScrollBar* areaBar = mainChild<QMdiArea>("mdiArea")->verticalScrollBar();
+    auto* box = mainChild<QPlainTextEdit>("txtOneSphereDesc");
+    ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the box has nothing to scroll";
+    const struct {
+        QWidget* control;
+        bool areaScrolls;
+    } cases[] = {
+        {mainChild("Frame1"), true},
+        {mainChild("lblOneSphereHead"), true},
+        {box->viewport(), false},
+    };
+    for (const auto& row : cases) {
+        ASSERT_NE(row.control, nullptr);
+        SCOPED_TRACE(row.control->objectName().toStdString());
+        const int areaBefore = areaBar->value();
+        const int boxBefore = box->verticalScrollBar()->value();
+        turnWheelDown(row.control);
+        EXPECT_EQ(areaBar->value() > areaBefore, row.areaScrolls);
+        EXPECT_EQ(box->verticalScrollBar()->value() > boxBefore, !row.areaScrolls);
     }
 }
 

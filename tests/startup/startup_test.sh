@@ -31,6 +31,7 @@ fail() {
 }
 
 source "$(dirname "$0")/../support/program_windows.sh"
+use_platform xcb
 
 start_program() {
     "$program" >"$work/out.$1" 2>&1 &

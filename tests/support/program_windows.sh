@@ -1,7 +1,8 @@
-# Shell helpers for tests that run the real program on an X server and watch
-# its windows from outside, as a user would see them. Source this file.
+# Shell helpers for tests that run the real program on a display server and
+# watch its windows from outside, as a user would see them. Source this file.
 
-# Runs "$@" every 0.1 s until it succeeds; fails after $timeout seconds.
+# Runs "$@" every 0.1 s until it succeeds; fails after $timeout seconds. A
+# test waits for what it checks, never for a fixed time.
 timeout=10
 wait_until() {
     local deadline=$((SECONDS + timeout))
@@ -9,6 +10,67 @@ wait_until() {
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
+}
+
+# The program runs on Qt's platform $1 (xcb under Xvfb, wayland under a
+# compositor) whatever the caller's environment names, and at a scale only
+# the test sets.
+use_platform() {
+    export QT_QPA_PLATFORM=$1
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR_ROUNDING_POLICY QT_ENABLE_HIGHDPI_SCALING \
+        QT_FONT_DPI QT_WAYLAND_SHELL_INTEGRATION
+    [[ $1 == wayland ]] || unset WAYLAND_DISPLAY
+}
+
+# Starts openbox on the X server and waits until it manages windows (a window
+# mapped before that may stay unmapped). With $1, openbox keeps that many
+# pixels at the screen's left edge free, as for a dock there: a maximized
+# window then starts to its right. Its configuration is written into $work.
+start_window_manager() {
+    local config=()
+    if [[ -n ${1:-} ]]; then
+        printf '<openbox_config xmlns="http://openbox.org/3.4/rc"><margins><left>%d</left></margins></openbox_config>\n' \
+            "$1" >"$work/openbox.xml"
+        config=(--config-file "$work/openbox.xml")
+    fi
+    openbox "${config[@]}" --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
+    wait_until test -e "$work/wm-ready"
+}
+
+# What a test that reads the program through AT-SPI needs, when something is
+# missing: its name, for the test to skip with.
+missing_for_reading() {
+    local tool
+    for tool in "$@" dbus-run-session dbus-send; do
+        command -v "$tool" >/dev/null || { echo "$tool is not installed"; return 0; }
+    done
+    accessibility_launcher >/dev/null || { echo "at-spi-bus-launcher (at-spi2-core) is not installed"; return 0; }
+    # Debian's own Python, which python3-gi and gir1.2-atspi-2.0 serve.
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        { echo "python3-gi with gir1.2-atspi-2.0 is not installed"; return 0; }
+    return 1
+}
+
+# The accessibility bus launcher, where Debian's at-spi2-core puts it.
+accessibility_launcher() {
+    local candidate
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [[ -x $candidate ]] && { echo "$candidate"; return 0; }
+    done
+    return 1
+}
+
+accessibility_bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+# Starts the accessibility bus on the session bus (dbus-run-session) and waits
+# for it: the program looks for it once, when it starts.
+start_accessibility_bus() {
+    local launcher
+    launcher=$(accessibility_launcher) || return 1
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    wait_until accessibility_bus_ready
 }
 
 # The viewable top-level windows of process $1, one "id name" a line.
