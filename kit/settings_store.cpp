@@ -63,11 +63,14 @@ bool isHeader(QByteArrayView line)
     return line.startsWith('[') && line.contains(']');
 }
 
-// A line QSettings skips when it reads and leaves out when it writes. A "#"
-// line that holds "=" is no comment to QSettings but a key.
+// A line QSettings skips when it reads and leaves out when it writes. To
+// QSettings a "#" line that holds "=" is a key, and one with a quote or a
+// backslash may run on into the next line: put back, it could swallow a key.
 bool isComment(QByteArrayView line)
 {
-    return line.startsWith(';') || (line.startsWith('#') && !line.contains('='));
+    if (line.startsWith(';'))
+        return true;
+    return line.startsWith('#') && !line.contains('=') && !line.contains('"') && !line.contains('\\');
 }
 
 // A line that is not blank, a comment, a [section] or key=value.

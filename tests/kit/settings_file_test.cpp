@@ -49,6 +49,10 @@ const CommentCase kCommentCases[] = {
     {"a note before a key of no section", "; top\nk=v\n[Settings]\nDATE\n",
      "[General]\n; top\nk=v\n\n[Settings]\nDATE\n"},
     {"CRLF line ends", "; my note\r\n[Settings]\r\nDATE\r\n", "; my note\n[Settings]\nDATE\n"},
+    // QSettings reads the quoted "# line on into the next; put back, it would
+    // swallow [Settings] again. It is left to QSettings, which drops it.
+    {"a hash line that runs on", "[Other]\na=1\n# \"open\n[Settings]\"\n[Settings]\nDATE\n",
+     "[Other]\na=1\n\n[Settings]\nDATE\n"},
     // QSettings writes the key "my key" as "my%20key": its note goes to the end.
     {"a note before a key QSettings spells anew", "[Other]\n; about it\nmy key=1\n[Settings]\nDATE\n",
      "[Other]\nmy%20key=1\n\n[Settings]\nDATE\n; about it\n"},
