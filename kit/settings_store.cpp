@@ -79,9 +79,11 @@ bool isUnreadable(QByteArrayView line)
     return !line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && !isHeader(line) && !line.contains('=');
 }
 
+// Stateless: a character cut off at the end is an error too, not the start of
+// one that a next chunk would finish.
 bool isUtf8(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = utf8.decode(bytes);
     return !utf8.hasError();
 }

@@ -43,6 +43,7 @@ const DamageCase kDamageCases[] = {
     {"header without its end", "[Other\nname=value\n", false, Outcome::MovedAside},
     {"binary bytes", everyByteValue(), false, Outcome::MovedAside},
     {"value not UTF-8", "[Other]\nname=\xff\xfe\n", false, Outcome::MovedAside},
+    {"a character cut off at the end", "[Other]\nname=\xc3", false, Outcome::MovedAside},
     {"zero bytes", QByteArray(4096, '\0'), false, Outcome::MovedAside},
     {"text after a stale date", "hello\n", true, Outcome::MovedAside},
     {"empty", "", false, Outcome::Kept},
