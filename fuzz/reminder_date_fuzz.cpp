@@ -1,9 +1,10 @@
 // The update reminder over any settings file. The file is read through the
 // real store, unscrambled and read as a date; whatever it holds, nothing
-// fails. A recent date is left as it is; an absent, unreadable or stale one
-// becomes today, so the reminder can read the store next time, unless the
-// store reads nothing from the file at all and leaves it exactly as it was
-// (a file that is not plain settings text is not the program's to rewrite).
+// fails. A file QSettings cannot read (not UTF-8, or with a line it can make
+// nothing of) is moved aside byte for byte and the store starts afresh;
+// every other file is the store's. A recent date is left as it is; an
+// absent, unreadable or stale one becomes today, so the reminder can read the
+// store next time, and every comment line of the file survives the write.
 // The question comes exactly when the file held a readable date 15 or more
 // days away, and the download page opens only when it is answered Yes.
 //
@@ -17,8 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -66,6 +70,46 @@ QByteArray FileBytes(const QString& fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The files the store `fileName` was moved aside to.
+QStringList MovedAside(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    QStringList names = info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    for (QString& name : names)
+        name = info.dir().filePath(name);
+    return names;
+}
+
+// What QSettings cannot read whole: bytes that are not UTF-8, or a file it
+// reports a format error for.
+bool QSettingsCannotRead(const QString& fileName, const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return true;
+    QSettings settings(fileName, QSettings::IniFormat);
+    [[maybe_unused]] const QStringList keys = settings.allKeys();
+    return settings.status() == QSettings::FormatError;
+}
+
+// The lines QSettings skips as comments and the store keeps: ";" lines, and
+// "#" lines that neither read as a key nor run on into the next line.
+QList<QByteArray> CommentLines(QByteArray bytes)
+{
+    QList<QByteArray> comments;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    for (const QByteArray& line : bytes.replace('\r', '\n').split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        const bool hashComment = trimmed.startsWith('#') && !trimmed.contains('=') && !trimmed.contains('"') &&
+                                 !trimmed.contains('\\');
+        if (trimmed.startsWith(';') || hashComment)
+            comments.append(trimmed);
+    }
+    return comments;
+}
+
 void Run(Harness& h, const QByteArray& bytes)
 {
     const QString& fileName = h.fileName;
@@ -79,7 +123,9 @@ void Run(Harness& h, const QByteArray& bytes)
         Check(written, "the settings file is written", [&] { return fileName; });
     }
 
+    // The store as the reminder finds it: a damaged file is moved aside first.
     const QString stored = ReadSetting(kKey);
+    const QStringList moved = MovedAside(fileName);
     const QDate last = ReminderDate(stored);
     h.answer = bytes.size() % 2 ? MessageBox::Answer::Yes : MessageBox::Answer::No;
     h.questions = 0;
@@ -88,23 +134,31 @@ void Run(Harness& h, const QByteArray& bytes)
     UpdateReminder();
 
     const QString after = ReadSetting(kKey);
-    const bool untouched = FileBytes(fileName) == bytes;
+    const QByteArray now = FileBytes(fileName);
     const auto detail = [&] {
-        return QStringLiteral("stored %1\nafter %2\nquestions %3, pages %4")
+        return QStringLiteral("stored %1\nafter %2\nquestions %3, pages %4\nmoved aside: %5")
             .arg(Codes(stored), Codes(after))
             .arg(h.questions)
-            .arg(h.opened.join(u'|'));
+            .arg(h.opened.join(u'|'), moved.join(u' '));
     };
+    if (!moved.isEmpty()) {
+        Check(moved.size() == 1, "a damaged file is moved aside once", detail);
+        Check(FileBytes(moved[0]) == bytes, "a damaged file is moved aside whole", detail);
+        Check(QSettingsCannotRead(moved[0], bytes), "only a file QSettings cannot read is moved aside", detail);
+        Check(stored.isEmpty(), "the store starts afresh", detail);
+        QFile::remove(moved[0]);
+    }
     const bool readable = last.isValid();
     const bool recent = readable && std::abs(kToday.daysTo(last)) <= kQuietDays;
-    if (recent) {
-        Check(untouched && after == stored, "a recent date is left as it is", detail);
-    } else if (stored.isEmpty() && untouched && !bytes.isEmpty()) {
-        // The store's way with a file it does not take for its own; an empty
-        // file is a first run and must be written.
-        Check(after.isEmpty(), "a file the store reads nothing from still reads as nothing", detail);
-    } else {
+    if (recent)
+        Check(now == bytes && after == stored, "a recent date is left as it is", detail);
+    else
         Check(ReminderDate(after) == kToday, "an absent, unreadable or stale date becomes today", detail);
+    if (moved.isEmpty()) {
+        const QList<QByteArray> kept = CommentLines(now);
+        for (const QByteArray& comment : CommentLines(bytes))
+            Check(kept.contains(comment), "every comment line is kept",
+                  [&] { return detail() + QStringLiteral("\nlost: ") + QString::fromUtf8(comment); });
     }
     const bool asked = readable && !recent;
     Check(h.questions == (asked ? 1 : 0), "the question comes exactly for a readable date 15 or more days away",

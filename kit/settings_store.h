@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSettings>
 #include <QString>
 
@@ -9,6 +10,12 @@ namespace tavrin {
 // executable's base name (the application name) in the user's configuration
 // folder, section "Settings". Key names and values are written scrambled, so
 // the file never holds either in plain text.
+//
+// Every file QSettings can read is the store's, with its other sections and
+// keys, and the comment lines (";" or "#") a person added: each write puts
+// them back before the line they stood before. A file it cannot read at all
+// (not UTF-8 text, or lines QSettings can make nothing of) is moved aside
+// whole, and the store starts afresh in its place.
 //
 // The file lives where QSettings keeps IniFormat/UserScope files; tests move
 // it with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
@@ -29,11 +36,18 @@ public:
 
 private:
     QSettings settings_;
-    // False when something is in the file's place that is not plain settings
-    // text (other text, binary data, a folder). It is not the program's: it
-    // reads as empty and is left exactly as it is rather than written over.
+    // False when something other than a file is in the file's place (a
+    // folder, a device), or a file that cannot be read, or a damaged file
+    // that cannot be moved aside: it reads as empty and is left exactly as it
+    // is rather than written over.
     bool usable_;
 };
+
+// Renames a damaged file to "<fileName>.damaged-yyyyMMdd-HHmmss" of `when`,
+// or, when that name is taken, the first free one of "...-2", "...-3" ...;
+// an earlier file is never replaced. Returns the new name, or an empty
+// string when the file could not be moved (it is then left as it was).
+QString MoveAsideDamaged(const QString& fileName, const QDateTime& when);
 
 // The running program's store, for one plain key.
 QString ReadSetting(const QString& key);

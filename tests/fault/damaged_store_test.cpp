@@ -1,6 +1,7 @@
 // What the update reminder does with a settings file it finds damaged: a file
-// it cannot read whole as settings is left byte for byte as it was and reads
-// as empty, without a question; one it can read keeps every other value.
+// QSettings cannot read is moved aside byte for byte and the store starts
+// afresh with today, without a question; one it can read keeps every other
+// value and every comment line.
 #include "tests/kit/settings_fixture.h"
 
 #include "kit/settings_store.h"
@@ -26,31 +27,50 @@ QByteArray everyByteValue()
     return bytes;
 }
 
+enum class Outcome { MovedAside, Kept };
+
 struct DamageCase {
     const char* name;
     QByteArray bytes;       // what the file holds
     bool staleDateFirst;    // the store held a date 40 days ago before `bytes` was added
-    bool usable;            // false: left as it was; true: today written, every other value kept
+    Outcome outcome;
 
     friend void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
 };
 
 const DamageCase kDamageCases[] = {
-    {"text", "hello\n", false, false},
-    {"comment line", "; a note\n[Other]\nname=value\n", false, false},
-    {"header without its end", "[Other\nname=value\n", false, false},
-    {"binary bytes", everyByteValue(), false, false},
-    {"value not UTF-8", "[Other]\nname=\xff\xfe\n", false, false},
-    {"text after a stale date", "hello\n", true, false},
-    {"empty", "", false, true},
-    {"blank lines only", "\n \n\n", false, true},
-    {"other sections", "[Other]\nname=value\n", false, true},
-    {"CRLF line ends", "[Other]\r\nname=value\r\n", false, true},
+    {"text", "hello\n", false, Outcome::MovedAside},
+    {"header without its end", "[Other\nname=value\n", false, Outcome::MovedAside},
+    {"binary bytes", everyByteValue(), false, Outcome::MovedAside},
+    {"value not UTF-8", "[Other]\nname=\xff\xfe\n", false, Outcome::MovedAside},
+    {"a character cut off at the end", "[Other]\nname=\xc3", false, Outcome::MovedAside},
+    {"zero bytes", QByteArray(4096, '\0'), false, Outcome::MovedAside},
+    {"text after a stale date", "hello\n", true, Outcome::MovedAside},
+    {"empty", "", false, Outcome::Kept},
+    {"blank lines only", "\n \n\n", false, Outcome::Kept},
+    {"other sections", "[Other]\nname=value\n", false, Outcome::Kept},
+    {"CRLF line ends", "[Other]\r\nname=value\r\n", false, Outcome::Kept},
+    {"CR line ends", "[Other]\rname=value\r; a note\r", false, Outcome::Kept},
+    {"comment line", "; a note\n[Other]\nname=value\n", false, Outcome::Kept},
+    {"hash comment line", "# a note\n[Other]\nname=value\n", false, Outcome::Kept},
+    {"byte order mark", "\xef\xbb\xbf[Other]\nname=value\n", false, Outcome::Kept},
+    {"quoted value over two lines", "[Other]\nname=\"two\nlines\"\n", false, Outcome::Kept},
+    {"value continued after a backslash", "[Other]\nname=con\\\ntinued\n", false, Outcome::Kept},
 };
+
+// The comment lines of a file, trimmed, in their order.
+QList<QByteArray> commentLines(const QByteArray& bytes)
+{
+    QList<QByteArray> comments;
+    for (const QByteArray& line : QByteArray(bytes).replace('\r', '\n').split('\n'))
+        if (line.trimmed().startsWith(';') || line.trimmed().startsWith('#'))
+            comments.append(line.trimmed());
+    return comments;
+}
 
 class DamagedStoreTest : public SettingsFixture, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedStoreTest, LeavesWhatItCannotReadAndKeepsWhatItCan)
+TEST_P(DamagedStoreTest, MovesAsideWhatItCannotReadAndKeepsWhatItCan)
 {
     const DamageCase& row = GetParam();
     const QString fileName = SettingsStore().fileName();
@@ -67,12 +87,16 @@ TEST_P(DamagedStoreTest, LeavesWhatItCannotReadAndKeepsWhatItCan)
     UpdateReminder();
 
     EXPECT_TRUE(questions.empty());
-    if (!row.usable) {
-        EXPECT_EQ(fileBytes(fileName), before) << "the damaged file was written over";
-        EXPECT_TRUE(ReadSetting(QStringLiteral("Duration")).isEmpty());
+    EXPECT_EQ(ReadSetting(QStringLiteral("Duration")), kToday.toString(QStringLiteral("yyyy-MM-dd")));
+    const QStringList moved = movedAside(fileName);
+    if (row.outcome == Outcome::MovedAside) {
+        ASSERT_EQ(moved.size(), 1) << moved.join(u' ').toStdString();
+        EXPECT_EQ(fileBytes(moved[0]), before) << "the damaged file was not moved aside whole";
+        EXPECT_EQ(fileBytes(fileName), "[Settings]\n" + ReminderLine(kToday) + '\n') << "the store did not start afresh";
         return;
     }
-    EXPECT_EQ(ReadSetting(QStringLiteral("Duration")), kToday.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_TRUE(moved.isEmpty()) << moved.join(u' ').toStdString();
+    EXPECT_EQ(commentLines(fileBytes(fileName)), commentLines(before));
     const QString beforeName = seams.settingsFolder() + QStringLiteral("/before.ini");
     QFile copy(beforeName);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));

@@ -3,7 +3,9 @@
 # `xvfb-run -a` and checks that it still works for the user and harms nothing:
 # the entry form comes up alone, a reading can be asked for and left with
 # Back, Exit ends the program with status 0, a store that was readable keeps
-# its value, and a file or folder the program cannot use is left as it was.
+# its values and notes, a settings file it cannot read is moved aside whole
+# beside a fresh store, and a file or folder it cannot use otherwise is left
+# as it was.
 #   fault_test.sh <tavrin executable> settings-folder | settings-file | home | runtime | browser | simultaneous-starts
 set -euo pipefail
 
@@ -168,6 +170,20 @@ file_in_place_of() {
     echo 'not a folder' >"$1"
 }
 
+# The damaged settings file is moved aside byte for byte, beside a fresh store
+# that holds today; nothing else changes.
+moved_aside_and_holds_today() {
+    local original=$work/original others
+    cp "$settings_file" "$original"
+    keep "$HOME"
+    keep "$XDG_RUNTIME_DIR"
+    keep "$TMPDIR"
+    works_and_holds_today
+    others=$(ls -A "$XDG_CONFIG_HOME" | grep -vxF "$app_name.ini") || true
+    [[ $others =~ ^"$app_name.ini.damaged-"[0-9]{8}-[0-9]{6}$ ]] || fail "beside the store: $others"
+    cmp -s "$original" "$XDG_CONFIG_HOME/$others" || fail "$others does not hold the damaged file whole"
+}
+
 # 4 KB holding every byte value.
 binary_bytes() {
     local round i
@@ -176,11 +192,13 @@ binary_bytes() {
     done
 }
 
-# A valid store of several megabytes: the reminder date $1 after many keys of
-# another section.
+# A valid store of several megabytes: a note of the user's, then the reminder
+# date $1 after many keys of another section.
 padding_keys=150000
+note='; a note of my own'
 write_huge_store() {
     {
+        echo "$note"
         echo '[Padding]'
         seq "$padding_keys" | sed 's/.*/key&=padding value number &/'
         echo '[Settings]'
@@ -190,7 +208,7 @@ write_huge_store() {
 }
 
 # The huge store with a stale date: the question comes first, and answering
-# it rewrites the date without losing the other keys.
+# it rewrites the date without losing the other keys or the note.
 answer_no_keeps_the_rest() {
     start_program first
     wait_until shows_alone "$first" "$box_title" || fail "no question alone but: $(windows_of "$first")"
@@ -199,6 +217,7 @@ answer_no_keeps_the_rest() {
     check_holds_today
     [[ $(grep -c '^key[0-9]*=padding value number [0-9]*$' "$settings_file") -eq $padding_keys ]] ||
         fail "the other keys of the store were lost"
+    [[ $(head -n 1 "$settings_file") == "$note" ]] || fail "the note was lost: $(head -n 1 "$settings_file")"
 }
 
 # The lock still keeps a second copy out, wherever it ends up.
@@ -335,10 +354,12 @@ settings-folder)
 settings-file)
     check=works_and_keeps
     run_variants \
-        'text garbage' 'printf "hello\n[[[ no end\n=no key\nSettings Duration\n" >"$settings_file"; keep "$work"' \
-        'binary bytes' 'binary_bytes >"$settings_file"; keep "$work"' \
         'a folder in its place' 'mkdir "$settings_file"; echo note >"$settings_file/note"; keep "$work"' \
         'huge, a recent date' 'write_huge_store "$today"; keep "$work"'
+    check=moved_aside_and_holds_today
+    run_variants \
+        'text garbage' 'printf "hello\n[[[ no end\n=no key\nSettings Duration\n" >"$settings_file"' \
+        'binary bytes' 'binary_bytes >"$settings_file"'
     check=works_and_holds_today
     run_variants 'empty' ': >"$settings_file"'
     check=answer_no_keeps_the_rest
