@@ -21,7 +21,7 @@ using Kind = DocumentBlock::Kind;
 
 // Sizes on paper, in millimetres.
 constexpr qreal kMargin = 18;
-constexpr qreal kTreeWidth = 90;
+constexpr qreal kTreeWidth = 80;
 constexpr qreal kPictureWidth = 20;
 constexpr qreal kPictureGap = 5;
 constexpr qreal kAttributeCaptionWidth = 50;
