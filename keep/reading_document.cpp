@@ -75,7 +75,8 @@ public:
             attribute(field.caption, sphere.*field.value);
         add(Kind::Subheading, QStringLiteral("About ") + text(sphere.name));
         add(Kind::Paragraph, text(sphere.sphereText()));
-        add(Kind::Subheading, QStringLiteral("About Your Archangel, ") + text(sphere.archangel));
+        // The window's caption; the table above names the archangel.
+        add(Kind::Subheading, QStringLiteral("About Your Archangel"));
         add(Kind::Paragraph, text(sphere.angelText()));
     }
 
