@@ -172,6 +172,13 @@ private:
         return {std::move(layout), y};
     }
 
+    // A heading's rule, across the page at `y`.
+    void drawRule(QPainter& painter, qreal y) const
+    {
+        painter.setPen(QPen(kRuleColour, pt(0.75)));
+        painter.drawLine(QPointF(0, y), QPointF(width_, y));
+    }
+
     // One piece a line, so that running text can go on on the next page. A
     // block that leads in stays with what follows; running text keeps its
     // first two and its last two lines together.
@@ -186,18 +193,16 @@ private:
             const bool last = i + 1 == count;
             const bool keep = style.leadsIn || (!last && (i == 0 || i + 2 == count));
             const qreal rule = ruled && last ? pt(4) : 0;
+            const auto paint = [this, layout = text.layout, i, indent, rule, colour = style.colour](QPainter& painter,
+                                                                                              qreal top) {
+                const QTextLine drawn = layout->lineAt(i);
+                painter.setPen(colour);
+                drawn.draw(&painter, QPointF(indent, top - drawn.y()));
+                if (rule > 0)
+                    drawRule(painter, top + drawn.height() + rule / 2);
+            };
             pieces_.push_back({line.height() * style.lineSpacing + rule, i == 0 ? pt(style.spaceBefore) : 0, keep,
-                               [this, layout = text.layout, i, indent, rule, colour = style.colour](QPainter& painter,
-                                                                                               qreal top) {
-                                   const QTextLine drawn = layout->lineAt(i);
-                                   painter.setPen(colour);
-                                   drawn.draw(&painter, QPointF(indent, top - drawn.y()));
-                                   if (rule > 0) {
-                                       const qreal y = top + drawn.height() + rule / 2;
-                                       painter.setPen(QPen(kRuleColour, pt(0.75)));
-                                       painter.drawLine(QPointF(0, y), QPointF(width_, y));
-                                   }
-                               }});
+                               paint});
         }
     }
 
