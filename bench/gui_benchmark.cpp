@@ -1,8 +1,11 @@
-// Times two things a person waits for, inside one process on the xcb
-// platform, each beside bare Qt doing the least that shows as much:
+// Times what a person waits for, inside one process on the xcb platform,
+// each beside bare Qt doing the least that shows as much:
 //  - a reading: from the press of the reading button, a name and a date
 //    entered, until the main window with the reading is painted; baseline:
 //    creating and showing an empty maximized QMainWindow until painted;
+//  - keeping it: from File > Save Reading as PDF... (the file dialog
+//    answered at once) until the PDF file is complete, and from Copy
+//    Reading until the clipboard holds it; beside the reading itself;
 //  - a hover: from a pointer movement onto a sphere of the diagram until
 //    both hover labels hold its texts; baseline: a movement onto a plain
 //    widget whose handler sets two labels' texts. Once more with the
@@ -15,24 +18,30 @@
 
 #include "display/tree_diagram.h"
 #include "entry/entry_form.h"
+#include "keep/keep_dialogs.h"
 #include "kit/message_box.h"
 #include "shell/entry_commands.h"
 #include "kit/window_icon.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -123,6 +132,25 @@ double timeEmptyMaximizedWindow()
     window->close();
     Settle(kQuietMs);
     return millis(end - start);
+}
+
+// Milliseconds from triggering the shown main window's command `name` until
+// `done` holds, once for each of `runs`; `before` readies each run.
+std::vector<double> timeCommand(const char* name, int runs, const std::function<void()>& before,
+                                const std::function<bool()>& done)
+{
+    QAction* command = child<QAction>(shownWindow(kMainWindow), name);
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        before();
+        const auto start = Clock::now();
+        command->trigger();
+        const bool finished = done();
+        samples.push_back(millis(Clock::now() - start));
+        if (!finished)
+            std::fprintf(stderr, "%s: not done when the command returned\n", name);
+    }
+    return samples;
 }
 
 // Where the pointer goes and what the hover display then shows.
@@ -258,6 +286,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tavrin::AppIcon());
     tavrin::EntryForm form;
     tavrin::ConnectEntryForm(form);
+    // As in main(): the lists are filled before the form is shown. Without
+    // them no date has a sign, and the main window opened without a reading.
     form.Form_Load();
     form.show();
     WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
@@ -280,7 +310,19 @@ int main(int argc, char* argv[])
     PrintComparison("reading: first in the process", "ms", {firstReading}, {firstEmpty});
     PrintComparison("reading: press to painted", "ms", readingTimes, emptyTimes);
 
-    // The last reading is still shown.
+    // The last reading is still shown. The save dialog answers a fresh path.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("reading.pdf"));
+    tavrin::SetSavePathChooser([&pdf](const QString&) { return pdf; });
+    const auto saveTimes = timeCommand(
+        "mnuSavePdf", readings, [&pdf] { QFile::remove(pdf); }, [&pdf] { return QFileInfo(pdf).size() > 0; });
+    const auto copyTimes = timeCommand(
+        "mnuCopy", readings, [] { QGuiApplication::clipboard()->clear(); },
+        [] { return !QGuiApplication::clipboard()->text().isEmpty(); });
+    tavrin::bench::PrintHeading("Keeping the reading (beside: the reading, press to painted)");
+    PrintComparison("save as PDF: command to file", "ms", saveTimes, readingTimes);
+    PrintComparison("copy: command to clipboard", "ms", copyTimes, readingTimes);
+
     const HoverScene reading = readingScene();
     BaselineHoverWindow baselineWindow;
     baselineWindow.show();

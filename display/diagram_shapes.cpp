@@ -76,6 +76,11 @@ void PathLine::paintEvent(QPaintEvent*)
     painter.drawLine(line_.translated(-pos()));
 }
 
+QString StackedCaption(const QString& caption)
+{
+    return caption.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+}
+
 SphereLabel::SphereLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setTextFormat(Qt::PlainText);
@@ -86,8 +91,7 @@ void SphereLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    painter.drawText(rect(), Qt::AlignCenter, words.join(QLatin1Char('\n')));
+    painter.drawText(rect(), Qt::AlignCenter, StackedCaption(text()));
 }
 
 } // namespace tavrin

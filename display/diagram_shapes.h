@@ -61,6 +61,10 @@ private:
     QColor colour_;
 };
 
+// A sphere's caption as the diagram shows it: the words of `caption` one to
+// a line, so that the number stands above the name.
+QString StackedCaption(const QString& caption);
+
 // A sphere's hover label. Its caption spaces the number above the name;
 // whatever the font's width, the label shows the number on one line and the
 // name on the next, centred (a caption of one word shows that word only).

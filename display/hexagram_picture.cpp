@@ -7,7 +7,7 @@
 namespace tavrin {
 namespace {
 
-// Geometry of the six bars, in logical pixels.
+// Geometry of the six bars, in logical pixels of the picture.
 constexpr int kMarginX = 12;
 constexpr int kMarginBottom = 10;
 constexpr int kBarHeight = 7;
@@ -16,13 +16,12 @@ constexpr int kGap = 12; // the break of a broken line
 
 } // namespace
 
-QPixmap DrawHexagram(int number, qreal devicePixelRatio)
+void PaintHexagram(QPainter& painter, int number, const QRectF& target)
 {
-    QPixmap picture(kHexagramPictureSize * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::black);
-
-    QPainter painter(&picture);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / kHexagramPictureSize.width(), target.height() / kHexagramPictureSize.height());
+    painter.fillRect(QRect(QPoint(), kHexagramPictureSize), Qt::black);
     const int barWidth = kHexagramPictureSize.width() - 2 * kMarginX;
     const int halfWidth = (barWidth - kGap) / 2;
     const auto lines = HexagramLines(number);
@@ -35,6 +34,15 @@ QPixmap DrawHexagram(int number, qreal devicePixelRatio)
             painter.fillRect(kMarginX + barWidth - halfWidth, top, halfWidth, kBarHeight, Qt::white);
         }
     }
+    painter.restore();
+}
+
+QPixmap DrawHexagram(int number, qreal devicePixelRatio)
+{
+    QPixmap picture(kHexagramPictureSize * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&picture);
+    PaintHexagram(painter, number, QRectF(QPointF(), kHexagramPictureSize));
     return picture;
 }
 

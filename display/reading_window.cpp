@@ -5,6 +5,7 @@
 #include "display/sphere_keyboard.h"
 #include "display/tab_control.h"
 #include "display/text_look.h"
+#include "display/tree_geometry.h"
 #include "kit/look.h"
 
 #include <QEvent>
@@ -23,7 +24,7 @@ namespace {
 constexpr int kWindowWidth = 13995;
 constexpr int kWindowHeight = 8415;
 constexpr QRect kFrame1{0, -30, 5415, 8415};
-constexpr QRect kFrame2{60, 480, 5295, 7455};
+constexpr QRect kFrame2{QPoint(60, 480), tree::kPanelSize};
 constexpr QRect kTabControl{5430, 0, 8535, 8415};
 constexpr int kTabBarHeight = 600; // the tab panels start this far down
 

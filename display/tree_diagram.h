@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/tree_geometry.h"
+
 #include <QString>
 
 #include <vector>
@@ -11,7 +13,7 @@ namespace tavrin {
 
 class SphereCircle;
 
-inline constexpr int kDiagramSphereCount = 11;
+inline constexpr int kDiagramSphereCount = tree::kSphereCount;
 
 // The name the hover display shows for sphere `index` (0 Keter .. 9
 // Malkhuth, 10 Daat); empty outside 0..10.

@@ -283,6 +283,8 @@ void EntryForm::cmdProceed_Click()
 {
     if (!ValidateBirthEntry())
         return;
+    accepted_ = {txtName_->text().trimmed().toStdString(), cboYear_->currentText().trimmed().toInt(),
+                 cboMonth_->currentText().toStdString(), cboDate_->currentText().trimmed().toInt()};
     // Puts the long texts in place before the reading needs them.
     ReferenceTexts::Get();
     DetermineSunSign(cboMonth_->currentIndex(), cboDate_->currentIndex());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/birth_entry.h"
 #include "reading/sun_sign.h"
 
 #include <QMainWindow>
@@ -31,6 +32,9 @@ public:
     // The reading command of the button and of its menu item.
     void cmdProceed_Click();
 
+    // The entry the reading command last accepted; empty before the first.
+    const BirthEntry& acceptedEntry() const { return accepted_; }
+
 signals:
     // The entry passed, the reference texts are set up and the current sun
     // sign is that of the entry: `sign`, unless the current sun sign names
@@ -58,6 +62,7 @@ private:
     QComboBox* cboYear_ = nullptr;
     QPushButton* cmdProceed_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
+    BirthEntry accepted_;
     bool ending_ = false;
 };
 

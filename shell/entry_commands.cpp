@@ -31,8 +31,10 @@ public:
             mainWindow_ = new MainWindow(&form_);
         // Every accepted entry has a sign; should it have none, the window
         // is shown without a reading.
-        if (sign)
+        if (sign) {
             reportSkipped(mainWindow_->readingWindow()->applySettings(FillSettings(*sign)));
+            mainWindow_->setReading(*sign, form_.acceptedEntry());
+        }
         form_.hide();
         mainWindow_->showReading();
     }

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "display/reading_window.h"
+#include "keep/keep_commands.h"
 #include "kit/end_application.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
@@ -119,6 +120,11 @@ void MainWindow::buildMenus()
     SetUpMenuBar(menuBar());
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
+    AddKeepCommands(file, this, [this]() -> std::optional<ReadingDocument> {
+        if (!sign_)
+            return std::nullopt;
+        return ComposeReadingDocument(*sign_, entry_);
+    });
     QAction* back = file->addAction(QStringLiteral("&Back"), this, &MainWindow::cmdBack_Click);
     back->setObjectName(QStringLiteral("mnuBack"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
@@ -236,6 +242,12 @@ void MainWindow::showReading()
     for (QMdiSubWindow* child : area_->subWindowList())
         child->show();
     readingWindow_->show();
+}
+
+void MainWindow::setReading(SunSign sign, const BirthEntry& entry)
+{
+    sign_ = sign;
+    entry_ = entry;
 }
 
 void MainWindow::cmdBack_Click()

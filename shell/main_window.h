@@ -1,6 +1,11 @@
 #pragma once
 
+#include "reading/birth_entry.h"
+#include "reading/sun_sign.h"
+
 #include <QMainWindow>
+
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -25,6 +30,10 @@ public:
 
     // Shows the main window maximized with the result window inside.
     void showReading();
+
+    // The reading the result window shows and the entry it was asked for,
+    // which the File menu's commands keep.
+    void setReading(SunSign sign, const BirthEntry& entry);
 
     void cmdBack_Click();
     void cmdMdiExit_Click();
@@ -56,6 +65,8 @@ private:
     QPushButton* exit_ = nullptr;
     bool goingBack_ = false;
     bool passingWheel_ = false;
+    std::optional<SunSign> sign_;
+    BirthEntry entry_;
 };
 
 } // namespace tavrin

@@ -1,6 +1,7 @@
 // What a screen reader hears: every control of the entry form, the About box
 // and the main window with a reading shown has an accessible name.
 #include "kit/link_label.h"
+#include "tests/support/print_qstring.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -20,13 +21,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
-
-// Readable failures: gtest shows strings, not their bytes.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace tavrin {
 namespace {

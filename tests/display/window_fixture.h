@@ -1,18 +1,13 @@
 #pragma once
 
 #include "display/reading_window.h"
+#include "tests/support/print_qstring.h"
 
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-// Lets failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tavrin::testing {
 

@@ -94,6 +94,25 @@ TEST_F(EntryFormTest, TheMenuItemAndAltKRunTheReadingCommandToo)
     EXPECT_EQ(CurrentSunSign(), "Aries");
 }
 
+// What the form accepted travels with the reading: the name as typed with
+// its outer blanks trimmed, and the date as the lists showed it. A refused
+// entry leaves the last accepted one as it was.
+TEST_F(EntryFormTest, TheFormKeepsTheEntryItAccepted)
+{
+    EXPECT_EQ(form->acceptedEntry(), BirthEntry{});
+    name()->setText(QStringLiteral("  ANN  MARIE "));
+    pickDate(29, QStringLiteral("February"), 2000);
+    form->cmdProceed_Click();
+    const BirthEntry accepted{"ANN  MARIE", 2000, "February", 29};
+    EXPECT_EQ(form->acceptedEntry(), accepted);
+
+    name()->setText(QStringLiteral("BO"));
+    pickDate(31, QStringLiteral("April"), 1980);
+    form->cmdProceed_Click();
+    EXPECT_EQ(messages, QStringList{kThirtyDays});
+    EXPECT_EQ(form->acceptedEntry(), accepted);
+}
+
 TEST_F(EntryFormTest, ARefusedEntryRequestsNothingAndLeavesTheSignAlone)
 {
     QSignalSpy requested(form.get(), &EntryForm::readingRequested);

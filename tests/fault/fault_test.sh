@@ -92,16 +92,6 @@ check_holds_today() {
     LC_ALL=C grep -qxF "$(reminder_line "$today")" "$settings_file" || fail "today is not stored in $settings_file"
 }
 
-# Process $1 shows exactly one window, named $2 and other than window $3;
-# its id goes into $shown.
-shows_alone() {
-    local windows
-    windows=$(windows_of "$1")
-    [[ -n $windows && $(wc -l <<<"$windows") -eq 1 && $windows == *" $2" && ${windows%% *} != "${3:-}" ]] ||
-        return 1
-    shown=${windows%% *}
-}
-
 windows_are() {
     [[ $(windows_of "$1") == "$2" ]]
 }

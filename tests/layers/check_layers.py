@@ -15,7 +15,8 @@ MAY_INCLUDE = {
     "kit": set(),
     "entry": {"kit", "reading"},
     "display": {"kit", "reading"},
-    "shell": {"entry", "display", "kit", "reading"},
+    "keep": {"display", "kit", "reading"},
+    "shell": {"entry", "display", "keep", "kit", "reading"},
 }
 ENGINE = {"content", "reading"}
 

@@ -87,6 +87,16 @@ has_window_named() {
     windows_of "$1" | grep -q " $2\$"
 }
 
+# Process $1 shows exactly one window, named $2 and other than window $3;
+# its id goes into $shown.
+shows_alone() {
+    local windows
+    windows=$(windows_of "$1")
+    [[ -n $windows && $(wc -l <<<"$windows") -eq 1 && $windows == *" $2" && ${windows%% *} != "${3:-}" ]] ||
+        return 1
+    shown=${windows%% *}
+}
+
 running() {
     kill -0 "$1" 2>/dev/null && [[ $(ps -o stat= -p "$1") != Z* ]]
 }

@@ -2,14 +2,17 @@
 
 // The program's seams, caught for one test: every message is recorded and
 // answered with `answer`, pages are recorded instead of opened, ending the
-// process is only counted, today can be fixed, and the settings live in a
-// private folder. Destroying it puts the real ones back.
+// process is only counted, today can be fixed, the settings live in a
+// private folder, and the save and print dialogs answer without appearing.
+// Destroying it puts the real ones back.
+#include "keep/keep_dialogs.h"
 #include "kit/end_application.h"
 #include "kit/message_box.h"
 #include "kit/today.h"
 #include "kit/web_page.h"
 
 #include <QDate>
+#include <QPrinter>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +36,18 @@ public:
         SetPageOpener([this](const QString& address) { pages.append(address); });
         SetProcessEnder([this] { ++endings; });
         SetTodayForTesting(today);
+        SetSavePathChooser([this](const QString& proposed) {
+            proposedSavePaths.append(proposed);
+            return savePath;
+        });
+        SetPrintConfirmer([this](QPrinter& printer) {
+            printers.push_back({printer.docName(), printer.pageLayout()});
+            if (printFile.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printFile);
+            return true;
+        });
     }
 
     ~Seams()
@@ -41,6 +56,8 @@ public:
         SetPageOpener({});
         SetProcessEnder({});
         SetTodayForTesting(std::nullopt);
+        SetSavePathChooser({});
+        SetPrintConfirmer({});
     }
 
     Seams(const Seams&) = delete;
@@ -54,6 +71,18 @@ public:
     QStringList messages;                       // their texts
     QStringList pages;
     int endings = 0;
+
+    // The save dialog offers a path and answers `savePath` (empty: cancel).
+    QStringList proposedSavePaths;
+    QString savePath;
+    // The print dialog sees a printer; with a `printFile` the user prints,
+    // into that PDF file, otherwise cancels.
+    struct PrinterSeen {
+        QString docName;
+        QPageLayout layout;
+    };
+    std::vector<PrinterSeen> printers;
+    QString printFile;
 
 private:
     QTemporaryDir settingsFolder_;

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "reading/sun_sign.h"
+
+#include <QColor>
+#include <QLine>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+// The Tree of Life as the result window draws it: every place in twips inside
+// the diagram panel (Frame2), every line width in screen pixels. The widgets
+// of the window and the reading on paper both draw from these tables.
+namespace tavrin::tree {
+
+inline constexpr QSize kPanelSize{5295, 7455};
+inline constexpr int kSphereCount = 11;
+inline constexpr int kDaat = 10;
+inline constexpr int kSphereWidth = 735;
+inline constexpr int kSphereHeight = 615;
+inline constexpr int kPathWidth = 6;
+inline constexpr int kPointerWidth = 2;
+inline constexpr int kTrumpHeight = 195;
+
+inline const QColor kUnmarked{64, 64, 64};
+inline const QColor kDaatOutline{0, 255, 255};
+inline const QColor kPointerColour{139, 193, 119};
+
+// A sphere by its index (0 Keter .. 9 Malkhuth, 10 Daat): its hover label,
+// whose caption's blanks place the number above the name, and its circle.
+struct SphereRow {
+    const char* name;
+    const char* caption;
+    int labelLeft, labelTop, labelWidth;
+    int circleLeft, circleTop;
+
+    QRect circle() const { return {circleLeft, circleTop, kSphereWidth, kSphereHeight}; }
+    QRect label() const { return {labelLeft, labelTop, labelWidth, kSphereHeight}; }
+};
+
+inline constexpr std::array<SphereRow, kSphereCount> kSpheres = {{
+    {"Keter", "   1   Keter", 1560, 120, 735, 1560, 120},
+    {"Chokmah", " 2 Chokmah", 2640, 1080, 975, 2760, 1080},
+    {"Binah", "     3     Binah", 360, 1080, 735, 360, 1080},
+    {"Chesed", " 4 Chesed", 2760, 2520, 735, 2760, 2520},
+    {"Gevurah", "5 Gevurah", 240, 2520, 855, 360, 2520},
+    {"Tiphereth", "6 Tiphereth", 1440, 3600, 975, 1560, 3600},
+    {"Netzach", " 7 Netzach", 2640, 4560, 975, 2760, 4560},
+    {"Hod", "    8    Hod", 360, 4560, 735, 360, 4560},
+    {"Yesod", " 9  Yesod", 1560, 5520, 735, 1560, 5520},
+    {"Malkhuth", " 10 Malkhuth", 1440, 6600, 945, 1560, 6600},
+    {"Daat", "         Daat", 1560, 1560, 735, 1560, 1560},
+}};
+
+// A path: the positions (from 1) of the two spheres it joins, upper first.
+struct PathRow {
+    int upper, lower;
+    QLine line;
+};
+
+inline constexpr std::array<PathRow, 22> kPaths = {{
+    {1, 2, {2160, 600, 3000, 1080}},
+    {1, 3, {1800, 480, 720, 1200}},
+    {1, 6, {1920, 720, 1920, 3600}},
+    {2, 3, {960, 1440, 2760, 1440}},
+    {2, 4, {3240, 1680, 3240, 2640}},
+    {2, 6, {3000, 1560, 1920, 3840}},
+    {3, 5, {600, 1560, 600, 2640}},
+    {3, 6, {840, 1560, 1800, 3600}},
+    {4, 5, {960, 2760, 2760, 2760}},
+    {4, 6, {2880, 2880, 2040, 3720}},
+    {4, 7, {3240, 3120, 3240, 4680}},
+    {5, 6, {960, 2880, 1800, 3720}},
+    {5, 8, {600, 3000, 600, 4680}},
+    {6, 7, {2160, 4080, 2880, 4800}},
+    {6, 8, {1680, 4080, 960, 4800}},
+    {6, 9, {1920, 4200, 1920, 5520}},
+    {7, 8, {1080, 4800, 2880, 4800}},
+    {7, 9, {2880, 5040, 2160, 5640}},
+    {8, 9, {960, 5040, 1680, 5760}},
+    {7, 10, {3120, 5040, 2160, 6720}},
+    {8, 10, {720, 5040, 1680, 6720}},
+    {9, 10, {1920, 6120, 1920, 6600}},
+}};
+
+// The name label of a zodiacal path and the pointer line that joins it to
+// its path.
+struct PathNameRow {
+    const char* name;
+    const char* caption; // UTF-8
+    int left, top;
+    const char* pointerName;
+    QLine pointer;
+};
+
+inline constexpr std::array<PathNameRow, 12> kPathNames = {{
+    {"lblPathOfZain", "Path of Zain", 2880, 360, "lnPointerZain", {1080, 2040, 2760, 600}},
+    {"lblPathOfHe", "Path of H\u00e9", 3720, 1680, "lnPointerHe", {2880, 1800, 3600, 1800}},
+    {"lblPathOfCheth", "Path of Cheth", 3720, 2160, "lnPointerCheth", {600, 2280, 3600, 2280}},
+    {"lblPathOfVau", "Path of Vau", 3720, 2400, "lnPointerVau", {3240, 2520, 3600, 2520}},
+    {"lblPathOfYod", "Path of Yod", 3720, 3240, "lnPointerYod", {2400, 3360, 3600, 3360}},
+    {"lblPathOfLamed", "Path of Lamed", 3720, 3480, "lnPointerLamed", {1680, 3600, 3600, 3600}},
+    {"lblPathOfTeth", "Path of Teth", 3720, 3720, "lnPointerTeth", {1560, 2760, 3600, 3840}},
+    {"lblPathOfAyin", "Path of Ayin", 3720, 4080, "lnPointerAyin", {1560, 4200, 3600, 4200}},
+    {"lblPathOfNun", "Path of Nun", 3720, 4440, "lnPointerNun", {2640, 4560, 3600, 4560}},
+    {"lblPathOfSamekh", "Path of Samekh", 3720, 5160, "lnPointerSamekh", {1920, 5280, 3600, 5280}},
+    {"lblPathOfTzaddi", "Path of Tzaddi", 3720, 5400, "lnPointerTzaddi", {2280, 5520, 3600, 5520}},
+    {"lblPathOfQoph", "Path of Qoph", 3720, 6000, "lnPointerQoph", {2520, 6120, 3600, 6120}},
+}};
+
+// The tarot trump name of each sign, in zodiac order.
+struct TrumpRow {
+    const char* caption;
+    int left, top;
+};
+
+inline constexpr std::array<TrumpRow, 12> kTrumps = {{
+    {"The Emperor", 2040, 2280}, {"The Hierophant", 2880, 1920}, {"The Lovers", 720, 2280},
+    {"The Chariot", 0, 2040},    {"Strength", 1800, 2640},       {"The Hermit", 2280, 3120},
+    {"Justice", 960, 3120},      {"Death", 2160, 4320},          {"Temperance", 1320, 5040},
+    {"The Devil", 840, 4320},    {"The Star", 2040, 5280},       {"The Moon", 2040, 6240},
+}};
+
+inline const TrumpRow& TrumpOf(SunSign sign)
+{
+    return kTrumps[static_cast<std::size_t>(sign)];
+}
+
+// The path joining the spheres at positions `upper` and `lower`; none when
+// no path joins them.
+inline const PathRow* PathBetween(int upper, int lower)
+{
+    for (const PathRow& row : kPaths) {
+        if (row.upper == upper && row.lower == lower)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace tavrin::tree

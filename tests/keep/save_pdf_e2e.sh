@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Saving a reading as a person does, with the real program on a real X
+# server (without a window manager, so that its windows can be told apart
+# from outside by process, as the fault tests do) and Qt's own file dialog: a name, Alt+K, then Ctrl+S or File > Save
+# Reading as PDF..., a path typed into the dialog, Enter. Then the ways it
+# can fail: a file where the folder should be, and a disk that fills up
+# (a limit on the size of the files the program writes). Each tells the user
+# in Tavrin's message box and leaves nothing behind, an existing file as it was.
+# Run as: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" save_pdf_e2e.sh TAVRIN
+set -euo pipefail
+program=$1
+
+source "$(dirname "$0")/../support/program_windows.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    local running
+    running=$(jobs -p)
+    [[ -z $running ]] || kill -9 $running 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
+export QT_QPA_PLATFORM=xcb
+# Qt's own file dialog, whatever desktop the test runs from.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
+mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" "$work/out"
+chmod 0700 "$XDG_RUNTIME_DIR"
+
+caption='Tavrin v1.20'
+dialog_title='Save Reading as PDF'
+box_title='Tavrin'
+timeout=20
+
+step=''
+app=''
+fail() {
+    echo "FAIL${step:+ ($step)}: $*" >&2
+    [[ -n $app ]] && echo "windows: $(windows_of "$app")" >&2
+    cat "$work/tavrin.log" >&2 2>/dev/null || true
+    exit 1
+}
+
+# The ids of the viewable windows of process $1 named $2, one a line.
+windows_named() {
+    windows_of "$1" | while read -r id name; do
+        if [[ $name == "$2" ]]; then echo "$id"; fi
+    done
+}
+
+count_windows_named() {
+    [[ $(windows_named "$1" "$2" | wc -l) -eq $3 ]]
+}
+
+# Everything in folder $1: names, types, sizes and contents.
+fingerprint() {
+    find "$1" -printf '%P %y %s\n' | sort
+    find "$1" -type f -exec sha1sum {} + | sort
+}
+
+# Starts "$@" as the program, shows a reading for ANN (the lists' first date,
+# January 1 1900: Capricorn) and puts the main window's id into $main.
+start_with_reading() {
+    "$@" >"$work/tavrin.log" 2>&1 &
+    app=$!
+    wait_until shows_alone "$app" "$caption" || fail "no entry form alone"
+    local form=$shown
+    xdotool windowfocus --sync "$form" type ann
+    xdotool key alt+k
+    wait_until shows_alone "$app" "$caption" "$form" || fail "no reading alone"
+    main=$shown
+}
+
+# Opens the save dialog with the keys "$@" on the main window and puts its
+# id into $dialog.
+open_save_dialog() {
+    xdotool windowfocus --sync "$main" key "$@"
+    wait_until count_windows_named "$app" "$dialog_title" 1 || fail "no save dialog"
+    dialog=$(windows_named "$app" "$dialog_title")
+}
+
+# Types path $1 into the dialog's file name box, which has the focus, over
+# the proposed name, and presses Enter.
+answer_dialog() {
+    xdotool windowfocus --sync "$dialog" key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+}
+
+# Tavrin's message box is up and the file dialog gone; OK closes the box and
+# leaves the reading on screen.
+check_message_then_ok() {
+    wait_until count_windows_named "$app" "$box_title" 1 || fail "no message"
+    count_windows_named "$app" "$dialog_title" 0 || fail "the file dialog is still open"
+    xdotool windowfocus --sync "$(windows_named "$app" "$box_title")" key Return
+    wait_until shows_alone "$app" "$caption" || fail "the reading is not left alone after OK"
+}
+
+pdf_title() {
+    pdfinfo "$1" | sed -n 's/^Title: *//p'
+}
+
+# File $1 is a whole saved reading of ANN's Capricorn.
+check_saved_reading() {
+    [[ $(pdf_title "$1") == 'Tavrin reading for ANN - Capricorn' ]] || fail "$1 is titled '$(pdf_title "$1")'"
+    local text
+    text=$(pdftotext "$1" -)
+    for expected in 'A Kabbalah and I Ching Reading for ANN' 'Born 1 January 1900' 'Sun sign: Capricorn' \
+                    'Your Path: Path Of Ayin'; do
+        grep -qF "$expected" <<<"$text" || fail "$1 lacks '$expected'"
+    done
+}
+
+step='Ctrl+S, a typed path'
+start_with_reading "$program"
+open_save_dialog ctrl+s
+answer_dialog "$work/out/mine.pdf"
+wait_until test -e "$work/out/mine.pdf" || fail "no file saved"
+wait_until count_windows_named "$app" "$dialog_title" 0 || fail "the file dialog stays open"
+check_saved_reading "$work/out/mine.pdf"
+[[ $(ls -A "$work/out") == mine.pdf ]] || fail "beside the file: $(ls -A "$work/out")"
+echo "ok: $step"
+
+step='File menu, the proposed name in Documents'
+open_save_dialog alt+f s
+xdotool key Return
+proposed="$HOME/Documents/Tavrin reading - Capricorn.pdf"
+wait_until test -e "$proposed" || fail "nothing saved as $proposed: $(ls -A "$HOME/Documents")"
+check_saved_reading "$proposed"
+echo "ok: $step"
+
+step='a file where the folder should be'
+printf 'not a folder' >"$work/blocker"
+before=$(fingerprint "$work")
+open_save_dialog ctrl+s
+answer_dialog "$work/blocker/reading.pdf"
+check_message_then_ok
+[[ $(fingerprint "$work") == "$before" ]] || fail "files changed: $(diff <(echo "$before") <(fingerprint "$work"))"
+echo "ok: $step"
+
+xdotool windowfocus --sync "$main" key alt+f x
+wait_for_end "$app" || fail "File > Exit did not end the program"
+((status == 0)) || fail "the program ended with status $status"
+
+step='a disk that fills up, over an existing file'
+# A write past 24 KB fails with EFBIG instead of ending the program.
+start_with_reading bash -c 'trap "" XFSZ; ulimit -f 24; exec "$0"' "$program"
+before=$(fingerprint "$work/out")
+open_save_dialog ctrl+s
+answer_dialog "$work/out/mine.pdf"
+# Qt's dialog asks before replacing the file; its answer is Yes.
+wait_until count_windows_named "$app" "$dialog_title" 2 || fail "no question about replacing the file"
+xdotool key alt+y
+check_message_then_ok
+[[ $(fingerprint "$work/out") == "$before" ]] ||
+    fail "the folder changed: $(diff <(echo "$before") <(fingerprint "$work/out"))"
+
+xdotool windowfocus --sync "$main" key alt+f x
+wait_for_end "$app" || fail "File > Exit did not end the program"
+((status == 0)) || fail "the program ended with status $status"
+echo "ok: $step"
+echo PASS
