@@ -10,20 +10,15 @@ client=$2
 
 source "$(dirname "$0")/../support/program_windows.sh"
 
-if [ "${TAVRIN_A11Y_INSIDE:-}" != 1 ]; then
-    if missing=$(missing_for_reading xvfb-run xdotool openbox); then
-        echo "SKIP: $missing"
-        exit 77
-    fi
-    export TAVRIN_A11Y_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- "$0" "$@"
+if missing=$(missing_for_reading xvfb-run xdotool openbox); then
+    echo "SKIP: $missing"
+    exit 77
 fi
+rerun_on_own_x_server 1280x1024 "$@"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_folders "$work"
 use_platform xcb
 
 fail() {

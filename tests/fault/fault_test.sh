@@ -49,9 +49,9 @@ today=$(date +%Y-%m-%d)
 # A fresh private home, configuration, runtime and temporary folder in $work.
 new_sandbox() {
     work=$(mktemp -d "$root/sandbox.XXXXXX")
-    export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
-    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
-    chmod 0700 "$XDG_RUNTIME_DIR"
+    use_private_folders "$work"
+    export TMPDIR=$work/tmp
+    mkdir -p "$TMPDIR"
     settings_file=$XDG_CONFIG_HOME/$app_name.ini
     program_path=$PATH
     kept=()

@@ -22,12 +22,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
-export QT_QPA_PLATFORM=xcb
+use_private_folders "$work"
+export TMPDIR=$work/tmp
+use_platform xcb
 # Qt's own file dialog, whatever desktop the test runs from.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" "$work/out"
-chmod 0700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME/Documents" "$TMPDIR" "$work/out"
 
 caption='Tavrin v1.20'
 dialog_title='Save Reading as PDF'

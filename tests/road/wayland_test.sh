@@ -38,9 +38,8 @@ cleanup() {
 trap cleanup EXIT
 # The compositor's socket lives in the private runtime folder, which Wayland
 # requires to be the user's alone.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/shots"
-chmod 0700 "$XDG_RUNTIME_DIR"
+use_private_folders "$work"
+mkdir -p "$work/shots"
 settings_file=$XDG_CONFIG_HOME/$(basename "$tavrin").ini
 
 fail() {

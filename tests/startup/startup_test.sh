@@ -8,11 +8,10 @@ program=$1
 case_name=$2
 app_name=$(basename "$program")
 app_name=${app_name%%.*}
+source "$(dirname "$0")/../support/program_windows.sh"
 
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 0700 "$XDG_RUNTIME_DIR"
+use_private_folders "$work"
 settings_file=$XDG_CONFIG_HOME/$app_name.ini
 lock_file=$XDG_RUNTIME_DIR/$app_name.lock
 
@@ -30,7 +29,6 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/../support/program_windows.sh"
 use_platform xcb
 
 start_program() {

@@ -22,6 +22,24 @@ use_platform() {
     [[ $1 == wayland ]] || unset WAYLAND_DISPLAY
 }
 
+# A home, configuration and runtime folder of the test's own below $1; the
+# runtime folder is the user's alone, as Qt and Wayland require.
+use_private_folders() {
+    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_RUNTIME_DIR=$1/runtime
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    chmod 0700 "$XDG_RUNTIME_DIR"
+}
+
+# Runs the calling script again, once, on an X server of its own with a
+# screen of $1 (WIDTHxHEIGHT) and a session bus; its arguments follow.
+rerun_on_own_x_server() {
+    local screen=$1
+    shift
+    [[ ${TAVRIN_ON_OWN_X_SERVER:-} == 1 ]] && return
+    export TAVRIN_ON_OWN_X_SERVER=1
+    exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" dbus-run-session -- "$0" "$@"
+}
+
 # Starts openbox on the X server and waits until it manages windows (a window
 # mapped before that may stay unmapped). With $1, openbox keeps that many
 # pixels at the screen's left edge free, as for a dock there: a maximized
