@@ -29,12 +29,16 @@ public:
     {
         if (!mainWindow_)
             mainWindow_ = new MainWindow(&form_);
-        // Every accepted entry has a sign; should it have none, the window
-        // is shown without a reading.
-        if (sign)
-            reportSkipped(mainWindow_->readingWindow()->applySettings(FillSettings(*sign)));
         form_.hide();
         mainWindow_->showReading();
+        // The reading goes in once the window is shown: a description box
+        // lays its text out for the width it has then, where before it would
+        // lay it out again for its first paint. Nothing is painted before the
+        // event loop runs, so the first picture holds the reading. Every
+        // accepted entry has a sign; should it have none, the window is
+        // shown without a reading.
+        if (sign)
+            reportSkipped(mainWindow_->readingWindow()->applySettings(FillSettings(*sign)));
     }
 
 private:
