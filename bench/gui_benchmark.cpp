@@ -1,8 +1,9 @@
 // Times what a person waits for, inside one process on the xcb platform,
 // each beside bare Qt doing the least that shows as much:
 //  - a reading: from the press of the reading button, a name and a date
-//    entered, until the main window with the reading is painted; baseline:
-//    creating and showing an empty maximized QMainWindow until painted;
+//    entered, until the main window with the reading is painted; baselines:
+//    creating and showing a maximized QMainWindow until painted, empty, and
+//    holding about as much text as the reading shows (text_window.h);
 //  - keeping it: from File > Save Reading as PDF... (the file dialog
 //    answered at once) until the PDF file is complete, and from Copy
 //    Reading until the clipboard holds it; beside the reading itself;
@@ -11,10 +12,12 @@
 //    widget whose handler sets two labels' texts. Once more with the
 //    repaint that follows. The third tab, which shows the texts, is in view.
 // Only reports. bench/run.sh gives it an X server, a window manager and a
-// private home.
-//   gui_benchmark [readings]
+// private home; bench/instructions.sh counts the instructions of a reading
+// and of its baselines in it.
+//   gui_benchmark [readings] [--readings-only]
 #include "figures.h"
 #include "paint_watch.h"
+#include "text_window.h"
 
 #include "display/tree_diagram.h"
 #include "entry/entry_form.h"
@@ -42,6 +45,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -102,13 +106,39 @@ void checkMaximized(const std::optional<QSize>& painted, const char* what)
         std::fprintf(stderr, "%s: painted %d px wide, not maximized\n", what, painted->width());
 }
 
+bool isMainWindow(const QWidget* window)
+{
+    return named(window, kMainWindow);
+}
+
+bool isBaselineWindow(const QWidget* window)
+{
+    return named(window, kBaselineWindow);
+}
+
+// The spans that are timed, out of line and with nothing else named after
+// them, so that bench/instructions.sh can count the instructions inside.
+[[gnu::noinline]] std::optional<QSize> pressForReading(tavrin::EntryForm& form)
+{
+    child<QAbstractButton>(&form, "cmdProceed")->click();
+    return WaitUntilPainted(isMainWindow);
+}
+
+[[gnu::noinline]] std::optional<QSize> showBaseline(QMainWindow* (*make)())
+{
+    QMainWindow* window = make();
+    window->setObjectName(kBaselineWindow);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showMaximized();
+    return WaitUntilPainted(isBaselineWindow);
+}
+
 // From the press of the reading button to the painted reading; then Back,
 // to the entry form as it was.
 double timeReading(tavrin::EntryForm& form, bool goBack)
 {
     const auto start = Clock::now();
-    child<QAbstractButton>(&form, "cmdProceed")->click();
-    const auto painted = WaitUntilPainted([](const QWidget* window) { return named(window, kMainWindow); });
+    const auto painted = pressForReading(form);
     const auto end = Clock::now();
     checkMaximized(painted, "reading");
     if (goBack) {
@@ -119,17 +149,20 @@ double timeReading(tavrin::EntryForm& form, bool goBack)
     return millis(end - start);
 }
 
-double timeEmptyMaximizedWindow()
+QMainWindow* newEmptyWindow()
+{
+    return new QMainWindow;
+}
+
+// From creating a baseline window to its being painted maximized; then it
+// is closed.
+double timeBaseline(QMainWindow* (*make)(), const char* what)
 {
     const auto start = Clock::now();
-    auto* window = new QMainWindow;
-    window->setObjectName(kBaselineWindow);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-    const auto painted = WaitUntilPainted([](const QWidget* shown) { return named(shown, kBaselineWindow); });
+    const auto painted = showBaseline(make);
     const auto end = Clock::now();
-    checkMaximized(painted, "empty window");
-    window->close();
+    checkMaximized(painted, what);
+    shownWindow(kBaselineWindow)->close();
     Settle(kQuietMs);
     return millis(end - start);
 }
@@ -276,6 +309,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int readings = argc > 1 ? std::atoi(argv[1]) : 20;
+    const bool readingsOnly = argc > 2 && argv[2] == std::string_view("--readings-only");
     // Nothing here should ask; should something, it is answered at once.
     tavrin::MessageBox::setHandler([](const tavrin::MessageBox::Message& message) {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(message.text));
@@ -297,18 +331,25 @@ int main(int argc, char* argv[])
     Settle(kQuietMs);
 
     // The first of each in this process, before anything was made twice.
-    const double firstEmpty = timeEmptyMaximizedWindow();
+    const double firstEmpty = timeBaseline(newEmptyWindow, "empty window");
+    const double firstText = timeBaseline(tavrin::bench::NewTextWindow, "window with text");
     const double firstReading = timeReading(form, true);
     std::vector<double> readingTimes;
     std::vector<double> emptyTimes;
+    std::vector<double> textTimes;
     for (int run = 0; run < readings; ++run) {
         readingTimes.push_back(timeReading(form, run + 1 < readings));
-        emptyTimes.push_back(timeEmptyMaximizedWindow());
+        emptyTimes.push_back(timeBaseline(newEmptyWindow, "empty window"));
+        textTimes.push_back(timeBaseline(tavrin::bench::NewTextWindow, "window with text"));
     }
 
-    tavrin::bench::PrintHeading("A reading, in one process (baseline: empty maximized QMainWindow)");
+    tavrin::bench::PrintHeading("A reading, in one process (baseline: maximized QMainWindow, empty / with text)");
     PrintComparison("reading: first in the process", "ms", {firstReading}, {firstEmpty});
+    PrintComparison("  beside a window with text", "ms", {firstReading}, {firstText});
     PrintComparison("reading: press to painted", "ms", readingTimes, emptyTimes);
+    PrintComparison("  beside a window with text", "ms", readingTimes, textTimes);
+    if (readingsOnly)
+        return 0;
 
     // The last reading is still shown. The save dialog answers a fresh path.
     QTemporaryDir folder;

@@ -10,28 +10,8 @@ runs=${2:-20}
 if [ -z "${TAVRIN_BENCH_SERVER:-}" ]; then
     cmake --build "$build" --parallel "$(nproc)" \
         --target tavrin bare_window startup_bench gui_benchmark reading_benchmark >/dev/null
-    # A desktop session has a session bus; Qt asks it about menus and more.
-    session=()
-    command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
-    exec env TAVRIN_BENCH_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        "${session[@]}" "$0" "$build" "$runs" 2> >(grep -v '^dbus-daemon' >&2)
 fi
-
-work=$(mktemp -d)
-wm=
-cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# openbox runs its start-up command once it manages windows.
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+source "$(dirname "$0")/display.sh" "$build" "$runs"
 
 echo "Tavrin benchmarks: $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
      "Xvfb 1280x1024x24, openbox, ${DBUS_SESSION_BUS_ADDRESS:+session bus, }$runs runs each"

@@ -4,7 +4,8 @@
 // Then reads each one's peak resident memory: the bare program's once its
 // window is shown, Tavrin's once it has shown a reading, which xdotool asks
 // for as a person would. Only reports.
-// The bare program runs twice over: empty, and with one line of text.
+// The bare program runs three times over: empty, with one line of text, and
+// as a maximized window with about as much text as a reading shows.
 //   startup_bench TAVRIN BARE_WINDOW [runs]
 // Needs $DISPLAY with a window manager, and xdotool.
 #include "figures.h"
@@ -403,12 +404,13 @@ int main(int argc, char* argv[])
     Program tavrin{{fs::absolute(argv[1]).string()}, true, {}};
     Program bare{{barePath}, false, {}};
     Program bareText{{barePath, "--text"}, false, {}};
+    Program bareReading{{barePath, "--reading"}, false, {}};
 
     const fs::path seedDir = makeTemporaryDir(fs::temp_directory_path());
     const fs::path seeded = seedSettings(screen, tavrin.command.front(), seedDir);
 
     // A first start of each fills the file cache; it is not counted.
-    const std::vector<Program*> programs = {&tavrin, &bare, &bareText};
+    const std::vector<Program*> programs = {&tavrin, &bare, &bareText, &bareReading};
     for (Program* program : programs)
         measure(screen, *program, seeded, false);
     for (int run = 0; run < runs; ++run) {
@@ -427,6 +429,8 @@ int main(int argc, char* argv[])
     PrintComparison("memory: entry form shown", "MB", tavrin.figures.peakShown, bare.figures.peakShown);
     PrintComparison("memory: after a reading", "MB", tavrin.figures.peakReading, bare.figures.peakShown);
     PrintComparison("  beside a bare window with text", "MB", tavrin.figures.peakReading, bareText.figures.peakShown);
+    PrintComparison("  beside a maximized one with text", "MB", tavrin.figures.peakReading,
+                    bareReading.figures.peakShown);
     for (const Program* program : programs) {
         if (program->figures.failures)
             std::printf("(%s: %d runs failed and are left out)\n", program->command.back().c_str(),

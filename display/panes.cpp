@@ -6,8 +6,27 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace tavrin {
+namespace {
+
+// Qt shapes a paragraph of a box to lay it out, then drops the glyphs and
+// shapes it again to place the caret, and once more to paint it. Told to
+// keep them, each paragraph's layout shapes its text once. A change of the
+// document is announced before its paragraphs are laid out again.
+void KeepShapedGlyphs(QTextDocument* document)
+{
+    QObject::connect(document, &QTextDocument::contentsChange, document, [document](int from, int, int added) {
+        for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
+}
+
+} // namespace
 
 QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, const QRect& twips)
 {
@@ -25,6 +44,7 @@ QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, co
     palette.setColor(QPalette::Text, colour::kDarkRed);
     box->setPalette(palette);
     box->setGeometry(TwipsRect(twips));
+    KeepShapedGlyphs(box->document());
     return box;
 }
 

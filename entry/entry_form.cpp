@@ -8,6 +8,7 @@
 #include "kit/look.h"
 #include "kit/message_box.h"
 #include "kit/update_reminder.h"
+#include "kit/wrapped_label.h"
 #include "reading/reference_texts.h"
 
 #include <QCloseEvent>
@@ -59,18 +60,23 @@ QFrame* DarkFrame(const QString& objectName, const QString& role, QWidget* paren
     return frame;
 }
 
-QLabel* Caption(const QString& objectName, const QString& text, bool underline, QWidget* parent)
+// Names a label of the form and gives it the form's bold text.
+QLabel* Bold(QLabel* label, const QString& objectName, bool underline)
 {
-    auto* label = new QLabel(text, parent);
     Name(label, objectName);
     label->setFont(VerdanaFont(points::kText, true, underline));
     return label;
 }
 
+QLabel* Caption(const QString& objectName, const QString& text, bool underline, QWidget* parent)
+{
+    return Bold(new QLabel(text, parent), objectName, underline);
+}
+
 // Wrapping text that keeps the height it needs for the width it gets.
 QLabel* Paragraph(const QString& objectName, const QString& text, QWidget* parent)
 {
-    QLabel* label = Caption(objectName, text, false, parent);
+    QLabel* label = Bold(new WrappedLabel(text, parent), objectName, false);
     label->setWordWrap(true);
     return label;
 }

@@ -7,7 +7,7 @@
 namespace tavrin {
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, double pointSize, QWidget* parent)
-    : QLabel(text, parent)
+    : WrappedLabel(text, parent)
 {
     Name(this, objectName);
     setFont(VerdanaFont(pointSize, true, true));
@@ -18,7 +18,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    WrappedLabel::mouseReleaseEvent(event);
 }
 
 LinkLabel* AddPageLink(const QString& objectName, const QString& text, double pointSize, Page page,

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "kit/web_page.h"
-
-#include <QLabel>
+#include "kit/wrapped_label.h"
 
 namespace tavrin {
 
 // A label that acts as a link: underlined, a pointing hand under the mouse,
 // and `clicked` when the left button is released over it.
-class LinkLabel : public QLabel {
+class LinkLabel : public WrappedLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& objectName, const QString& text, double pointSize, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "kit/look.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -11,10 +12,32 @@ QString WindowCaption()
     return QStringLiteral("Tavrin v" TAVRIN_VERSION);
 }
 
+namespace {
+
+// The families of the typeface that are installed, in order of preference,
+// looked up once. Qt matches a family that is missing again for every size
+// and weight, through fontconfig's fallbacks, before it takes the next one;
+// only when neither is installed does the whole list go to Qt.
+const QStringList& InstalledFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+        QStringList installed;
+        for (const QString& family : wanted) {
+            if (!QFontDatabase::styles(family).isEmpty())
+                installed.append(family);
+        }
+        return installed.isEmpty() ? wanted : installed;
+    }();
+    return families;
+}
+
+} // namespace
+
 QFont VerdanaFont(double pointSize, bool bold, bool underline)
 {
     QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(InstalledFamilies());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -3,11 +3,13 @@
 
 #include "display/hexagram_picture.h"
 #include "display/image_list.h"
+#include "display/panes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace tavrin::testing {
 namespace {
@@ -75,6 +77,32 @@ TEST_F(DescriptionBox, AHiddenBoxKeepsItsText)
     window.applySettings({{"txtAboutYourPathsCardsOne", WindowSetting::kNoIndex, Property::Visible, false}});
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(box->toPlainText(), original);
+}
+
+// A description box keeps the glyphs it shaped for each paragraph. It must
+// paint what Qt's own box paints, and after its text changes, the new text.
+TEST(DescriptionBoxPicture, IsWhatQtsOwnBoxPaintsBeforeAndAfterANewText)
+{
+    const QString first = QStringLiteral("The first text of the box, long enough to wrap twice or more within it.\n"
+                                         "A second paragraph, shorter.");
+    const QString second = QStringLiteral("Another text entirely: it has other words and other line breaks, and "
+                                          "runs on for one line more than the first did, if not two.\nEnd.");
+    QWidget parent;
+    QPlainTextEdit* kept = AddDescriptionBox(&parent, QStringLiteral("kept"), QRect(0, 0, 4215, 975));
+    QPlainTextEdit* own = AddDescriptionBox(&parent, QStringLiteral("own"), QRect(0, 1000, 4215, 975));
+    // Without the box's own handling of its document, Qt alone lays it out.
+    QObject::disconnect(own->document(), &QTextDocument::contentsChange, own->document(), nullptr);
+    // Neither takes the focus, whose caret only one could show.
+    for (QPlainTextEdit* box : {kept, own})
+        box->setFocusPolicy(Qt::NoFocus);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    for (const QString& text : {first, second}) {
+        kept->setPlainText(text);
+        own->setPlainText(text);
+        const QImage picture = kept->grab().toImage();
+        EXPECT_TRUE(picture == own->grab().toImage()) << "differs with the text " << text.toStdString();
+    }
 }
 
 using ParagraphLabel = WindowTest;
