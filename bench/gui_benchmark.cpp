@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -133,20 +135,47 @@ bool isBaselineWindow(const QWidget* window)
     return WaitUntilPainted(isBaselineWindow);
 }
 
+// Milliseconds of the processor that this thread has used, in the program
+// and in the kernel; the rest of a wait is for the X server and the window
+// manager.
+double processorMillis()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// One timed span: its length and the processor time used in it.
+struct Span {
+    double ms;
+    double processorMs;
+};
+
+// Runs `wait`, a timed span, and measures it.
+template <class Wait>
+Span measureSpan(Wait wait, const char* what)
+{
+    const double processorStart = processorMillis();
+    const auto start = Clock::now();
+    const auto painted = wait();
+    const auto end = Clock::now();
+    const double processorEnd = processorMillis();
+    checkMaximized(painted, what);
+    return {millis(end - start), processorEnd - processorStart};
+}
+
 // From the press of the reading button to the painted reading; then Back,
 // to the entry form as it was.
-double timeReading(tavrin::EntryForm& form, bool goBack)
+Span timeReading(tavrin::EntryForm& form, bool goBack)
 {
-    const auto start = Clock::now();
-    const auto painted = pressForReading(form);
-    const auto end = Clock::now();
-    checkMaximized(painted, "reading");
+    const Span span = measureSpan([&form] { return pressForReading(form); }, "reading");
     if (goBack) {
         child<QAbstractButton>(shownWindow(kMainWindow), "cmdBack")->click();
         WaitUntilPainted([&form](const QWidget* window) { return window == &form; });
     }
     Settle(kQuietMs);
-    return millis(end - start);
+    return span;
 }
 
 QMainWindow* newEmptyWindow()
@@ -156,15 +185,21 @@ QMainWindow* newEmptyWindow()
 
 // From creating a baseline window to its being painted maximized; then it
 // is closed.
-double timeBaseline(QMainWindow* (*make)(), const char* what)
+Span timeBaseline(QMainWindow* (*make)(), const char* what)
 {
-    const auto start = Clock::now();
-    const auto painted = showBaseline(make);
-    const auto end = Clock::now();
-    checkMaximized(painted, what);
+    const Span span = measureSpan([make] { return showBaseline(make); }, what);
     shownWindow(kBaselineWindow)->close();
     Settle(kQuietMs);
-    return millis(end - start);
+    return span;
+}
+
+// The lengths, or the processor times, of some spans.
+std::vector<double> lengths(const std::vector<Span>& spans, double Span::*figure = &Span::ms)
+{
+    std::vector<double> result;
+    for (const Span& span : spans)
+        result.push_back(span.*figure);
+    return result;
 }
 
 // Milliseconds from triggering the shown main window's command `name` until
@@ -331,23 +366,26 @@ int main(int argc, char* argv[])
     Settle(kQuietMs);
 
     // The first of each in this process, before anything was made twice.
-    const double firstEmpty = timeBaseline(newEmptyWindow, "empty window");
-    const double firstText = timeBaseline(tavrin::bench::NewTextWindow, "window with text");
-    const double firstReading = timeReading(form, true);
-    std::vector<double> readingTimes;
-    std::vector<double> emptyTimes;
-    std::vector<double> textTimes;
+    const Span firstEmpty = timeBaseline(newEmptyWindow, "empty window");
+    const Span firstText = timeBaseline(tavrin::bench::NewTextWindow, "window with text");
+    const Span firstReading = timeReading(form, true);
+    std::vector<Span> readingSpans;
+    std::vector<Span> emptySpans;
+    std::vector<Span> textSpans;
     for (int run = 0; run < readings; ++run) {
-        readingTimes.push_back(timeReading(form, run + 1 < readings));
-        emptyTimes.push_back(timeBaseline(newEmptyWindow, "empty window"));
-        textTimes.push_back(timeBaseline(tavrin::bench::NewTextWindow, "window with text"));
+        readingSpans.push_back(timeReading(form, run + 1 < readings));
+        emptySpans.push_back(timeBaseline(newEmptyWindow, "empty window"));
+        textSpans.push_back(timeBaseline(tavrin::bench::NewTextWindow, "window with text"));
     }
 
     tavrin::bench::PrintHeading("A reading, in one process (baseline: maximized QMainWindow, empty / with text)");
-    PrintComparison("reading: first in the process", "ms", {firstReading}, {firstEmpty});
-    PrintComparison("  beside a window with text", "ms", {firstReading}, {firstText});
-    PrintComparison("reading: press to painted", "ms", readingTimes, emptyTimes);
-    PrintComparison("  beside a window with text", "ms", readingTimes, textTimes);
+    PrintComparison("reading: first in the process", "ms", {firstReading.ms}, {firstEmpty.ms});
+    PrintComparison("  beside a window with text", "ms", {firstReading.ms}, {firstText.ms});
+    PrintComparison("reading: press to painted", "ms", lengths(readingSpans), lengths(emptySpans));
+    PrintComparison("  beside a window with text", "ms", lengths(readingSpans), lengths(textSpans));
+    const auto processor = [](const std::vector<Span>& spans) { return lengths(spans, &Span::processorMs); };
+    PrintComparison("  processor time in it, this thread", "ms", processor(readingSpans), processor(emptySpans));
+    PrintComparison("    beside a window with text", "ms", processor(readingSpans), processor(textSpans));
     if (readingsOnly)
         return 0;
 
@@ -361,8 +399,8 @@ int main(int argc, char* argv[])
         "mnuCopy", readings, [] { QGuiApplication::clipboard()->clear(); },
         [] { return !QGuiApplication::clipboard()->text().isEmpty(); });
     tavrin::bench::PrintHeading("Keeping the reading (beside: the reading, press to painted)");
-    PrintComparison("save as PDF: command to file", "ms", saveTimes, readingTimes);
-    PrintComparison("copy: command to clipboard", "ms", copyTimes, readingTimes);
+    PrintComparison("save as PDF: command to file", "ms", saveTimes, lengths(readingSpans));
+    PrintComparison("copy: command to clipboard", "ms", copyTimes, lengths(readingSpans));
 
     const HoverScene reading = readingScene();
     BaselineHoverWindow baselineWindow;

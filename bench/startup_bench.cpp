@@ -5,8 +5,10 @@
 // window is shown, Tavrin's once it has shown a reading, which xdotool asks
 // for as a person would. Only reports.
 // The bare program runs three times over: empty, with one line of text, and
-// as a maximized window with about as much text as a reading shows.
-//   startup_bench TAVRIN BARE_WINDOW [runs]
+// as a maximized window with about as much text as a reading shows. Another
+// build of Tavrin, if given, runs interleaved too and is compared with the
+// first (bench/compare.sh).
+//   startup_bench TAVRIN BARE_WINDOW [runs] [OTHER_TAVRIN]
 // Needs $DISPLAY with a window manager, and xdotool.
 #include "figures.h"
 
@@ -391,7 +393,7 @@ fs::path seedSettings(ScreenWatch& screen, const std::string& tavrin, const fs::
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench TAVRIN BARE_WINDOW [runs]\n");
+        std::fprintf(stderr, "usage: startup_bench TAVRIN BARE_WINDOW [runs] [OTHER_TAVRIN]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
@@ -405,12 +407,16 @@ int main(int argc, char* argv[])
     Program bare{{barePath}, false, {}};
     Program bareText{{barePath, "--text"}, false, {}};
     Program bareReading{{barePath, "--reading"}, false, {}};
+    const bool comparing = argc > 4;
+    Program other{{comparing ? fs::absolute(argv[4]).string() : std::string()}, true, {}};
 
     const fs::path seedDir = makeTemporaryDir(fs::temp_directory_path());
     const fs::path seeded = seedSettings(screen, tavrin.command.front(), seedDir);
 
     // A first start of each fills the file cache; it is not counted.
-    const std::vector<Program*> programs = {&tavrin, &bare, &bareText, &bareReading};
+    std::vector<Program*> programs = {&tavrin, &bare, &bareText, &bareReading};
+    if (comparing)
+        programs.push_back(&other);
     for (Program* program : programs)
         measure(screen, *program, seeded, false);
     for (int run = 0; run < runs; ++run) {
@@ -431,6 +437,11 @@ int main(int argc, char* argv[])
     PrintComparison("  beside a bare window with text", "MB", tavrin.figures.peakReading, bareText.figures.peakShown);
     PrintComparison("  beside a maximized one with text", "MB", tavrin.figures.peakReading,
                     bareReading.figures.peakShown);
+    if (comparing) {
+        tavrin::bench::PrintHeading("The other build, " + other.command.front() + " (baseline: the first)");
+        PrintComparison("start-up: window painted", "ms", other.figures.painted, tavrin.figures.painted);
+        PrintComparison("memory: after a reading", "MB", other.figures.peakReading, tavrin.figures.peakReading);
+    }
     for (const Program* program : programs) {
         if (program->figures.failures)
             std::printf("(%s: %d runs failed and are left out)\n", program->command.back().c_str(),
