@@ -31,10 +31,15 @@ def pump(seconds):
 
 
 def poll(what, seconds, step=0.1):
-    """Calls `what` until it returns something true, for up to `seconds`."""
+    """Calls `what` until it returns something true, for up to `seconds`. An
+    object that goes away while `what` asks it (a window closing under the
+    walk) is no answer yet: the walk is taken again."""
     deadline = time.monotonic() + seconds
     while True:
-        result = what()
+        try:
+            result = what()
+        except GLib.Error:
+            result = None
         if result or time.monotonic() > deadline:
             return result
         pump(step)
