@@ -1,5 +1,6 @@
 #include "keep/reading_document.h"
 
+#include "display/panes.h"
 #include "display/tree_geometry.h"
 #include "reading/sign_reading.h"
 
@@ -15,12 +16,10 @@ using Kind = DocumentBlock::Kind;
 // empty label.
 const QString kNoValue = QStringLiteral("\u2014");
 
-// The texts of the engine break their lines with CR LF.
+// An engine text as the window shows it, line breaks and all.
 QString text(std::string_view value)
 {
-    QString converted = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-    converted.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return converted;
+    return DisplayText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 struct SphereField {
