@@ -1,5 +1,7 @@
 #include "kit/look.h"
 
+#include "build_facts.h"
+
 #include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>

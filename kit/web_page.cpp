@@ -1,5 +1,7 @@
 #include "kit/web_page.h"
 
+#include "build_facts.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 

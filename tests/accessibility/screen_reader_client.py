@@ -9,6 +9,7 @@ focused object must be spoken by the sphere's name.
 Exit status: 0 passed, 1 failed.
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -96,10 +97,11 @@ def main():
     print("entry form:")
     read_entry_form(app)
 
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^Tavrin v1\.20$"],
+    caption = "Tavrin v" + os.environ["TAVRIN_VERSION"]
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(caption) + "$"],
                             capture_output=True, text=True).stdout.split()
     if not window:
-        fail("no window titled 'Tavrin v1.20' on the X server")
+        fail(f"no window titled '{caption}' on the X server")
     xdotool("windowactivate", "--sync", window[0])
     xdotool("type", "--delay", "30", "ann")
     xdotool("key", "alt+k")

@@ -1,4 +1,5 @@
 #include "entry_form_fixture.h"
+#include "build_facts.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ TEST_F(EntryFormTest, OpensOnTheFirstDayOf1900WithAnEmptyNameAndFullLists)
 TEST_F(EntryFormTest, IsAFixedCentredWindowWithItsCaption)
 {
     EXPECT_EQ(form->objectName(), "frmMain");
-    EXPECT_EQ(form->windowTitle(), "Tavrin v1.20");
+    EXPECT_EQ(form->windowTitle(), "Tavrin v" TAVRIN_VERSION);
     EXPECT_EQ(form->centralWidget()->size(), QSize(496, 353));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -42,7 +42,7 @@ fail() {
 # No browser may be found through these instead of PATH.
 unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
-entry_caption='Tavrin v1.20'
+entry_caption="Tavrin v${TAVRIN_VERSION:?the build names the version}"
 box_title='Tavrin'
 today=$(date +%Y-%m-%d)
 

@@ -116,7 +116,7 @@ newest=$(gzip -dc "$root/usr/share/doc/tavrin/changelog.gz" | sed -n '1s/^tavrin
 [ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the package is $version"
 pass "the package holds the program, launcher, AppStream record, icons, manual page, copyright and changelog"
 
-# The window's caption names the version: "Tavrin v1.20".
+# The window's caption names the version: "Tavrin v<version>".
 caption="^Tavrin v${version//./\\.}\$"
 
 # Starts the launcher's command found through PATH $1 as a desktop would, on

@@ -29,7 +29,7 @@ use_platform xcb
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
 mkdir -p "$HOME/Documents" "$TMPDIR" "$work/out"
 
-caption='Tavrin v1.20'
+caption="Tavrin v${TAVRIN_VERSION:?the build names the version}"
 dialog_title='Save Reading as PDF'
 box_title='Tavrin'
 timeout=20

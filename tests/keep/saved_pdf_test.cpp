@@ -3,6 +3,7 @@
 // its page breaks and page numbers.
 #include "display/tree_geometry.h"
 #include "tests/keep/saved_reading_fixture.h"
+#include "build_facts.h"
 
 #include <QRegularExpression>
 
@@ -80,7 +81,7 @@ TEST_P(SavedReading, IsTitledSignedAndOnThePaperOfTheLocale)
     const QString paper = qEnvironmentVariable("TAVRIN_TEST_PAPER");
     ASSERT_FALSE(paper.isEmpty()) << "the test needs TAVRIN_TEST_PAPER beside its locale";
     EXPECT_EQ(testing::PdfInfoField(pdf(), QStringLiteral("Title")), title(GetParam()));
-    EXPECT_EQ(testing::PdfInfoField(pdf(), QStringLiteral("Creator")), QStringLiteral("Tavrin v1.20"));
+    EXPECT_EQ(testing::PdfInfoField(pdf(), QStringLiteral("Creator")), QStringLiteral("Tavrin v" TAVRIN_VERSION));
     EXPECT_TRUE(testing::PdfInfoField(pdf(), QStringLiteral("Page size")).endsWith(QStringLiteral("(%1)").arg(paper)))
         << testing::PdfInfoField(pdf(), QStringLiteral("Page size")).toStdString();
 }

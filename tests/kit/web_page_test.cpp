@@ -1,4 +1,5 @@
 #include "kit/web_page.h"
+#include "build_facts.h"
 
 #include <gtest/gtest.h>
 

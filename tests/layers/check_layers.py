@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer above its own.
+"""Fails when a source file includes a header of a layer it may not reach.
 
 The layers, bottom to top, and what each may include besides itself. The
-engine (content, reading) may include no Qt header at all.
+engine (content, reading) may include no Qt header at all. Both spellings of
+an include count: "kit/look.h" and <kit/look.h>.
     check_layers.py SOURCE_DIR
 """
 import pathlib
@@ -20,7 +21,8 @@ MAY_INCLUDE = {
 }
 ENGINE = {"content", "reading"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+QT_HEADER = re.compile(r"(Qt[A-Za-z]*/)?Q[A-Za-z]")
 
 
 def faults(root: pathlib.Path):
@@ -29,12 +31,12 @@ def faults(root: pathlib.Path):
             if source.suffix not in {".h", ".cpp"}:
                 continue
             where = source.relative_to(root)
-            for bracket, header in INCLUDE.findall(source.read_text(encoding="utf-8")):
+            for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
                 top = header.split("/")[0]
-                if bracket == '"' and top in MAY_INCLUDE and top != layer and top not in allowed:
+                if top in MAY_INCLUDE and top != layer and top not in allowed:
                     yield f"{where}: includes {header}, from {top}, a layer it may not reach"
-                if layer in ENGINE and bracket == "<" and re.match(r"Q[A-Za-z]", header):
-                    yield f"{where}: includes <{header}>; the engine knows no Qt"
+                if layer in ENGINE and QT_HEADER.match(header):
+                    yield f"{where}: includes {header}; the engine knows no Qt"
 
 
 def main():

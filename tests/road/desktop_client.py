@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from atspi_reader import (Atspi, Rect, descendants, every_descendant, fail, find, find_application, poll,  # noqa: E402
                           press, pump, screen_rect, set_text, wait_for)
 
-CAPTION = "Tavrin v1.20"
+CAPTION = "Tavrin v" + os.environ["TAVRIN_VERSION"]
 BANNER = "Share your readings with others in our discussion forum - click here to visit our web site"
 LOWEST_BOX = "About Your Archangel, second sphere"
 

@@ -28,12 +28,12 @@ fail() {
     exit 1
 }
 
-# Waits up to 15 s for a visible window titled "Tavrin v1.20" of the given
+# Waits up to 15 s for a visible window titled "Tavrin v<version>" of the given
 # width (0: any) and prints its id.
 window_of_width() {
     local width=$1
     for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name '^Tavrin v1\.20$' 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --name "^Tavrin v${TAVRIN_VERSION//./\\.}\$" 2>/dev/null); do
             local w
             w=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
             if [ "$width" = 0 ] || [ "$w" = "$width" ]; then echo "$id"; return 0; fi

@@ -1,6 +1,7 @@
 // The whole road of a reading, through the real windows: the entry form, the
 // reading command, the main window with the result window, Back and Exit.
 #include "tests/support/program_fixture.h"
+#include "build_facts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -295,7 +296,7 @@ TEST_F(ReadingRoad, TheMainWindowsMenusReadAsDesigned)
     EXPECT_EQ(mainChild<QAbstractButton>("cmdBack")->text(), "&Back");
     EXPECT_EQ(mainChild<QAbstractButton>("cmdMdiExit")->text(), "&Exit");
     EXPECT_EQ(mainChild<QLabel>("lblSoftwareName")->text(), "Tavrin");
-    EXPECT_EQ(mainWindow()->windowTitle(), "Tavrin v1.20");
+    EXPECT_EQ(mainWindow()->windowTitle(), "Tavrin v" TAVRIN_VERSION);
     EXPECT_TRUE(mainWindow()->isMaximized());
 }
 

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from atspi_reader import (Atspi, GLib, applications, descendants, every_descendant, fail, find, find_application, poll, press,  # noqa: E402
                           screen_rect, set_text, wait_for)
 
-CAPTION = "Tavrin v1.20"
+CAPTION = "Tavrin v" + os.environ["TAVRIN_VERSION"]
 READING_BUTTON = "Get My Kabbalah IChing Reading"
 
 

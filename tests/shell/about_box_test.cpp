@@ -1,5 +1,6 @@
 #include "shell/entry_commands.h"
 #include "tests/entry/entry_form_fixture.h"
+#include "build_facts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +43,10 @@ TEST_F(AboutBoxTest, IsModalOverTheFormAndShowsItsTexts)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), box.data()) << "the form below takes no input";
-    EXPECT_EQ(box->windowTitle(), "Tavrin v1.20");
+    EXPECT_EQ(box->windowTitle(), "Tavrin v" TAVRIN_VERSION);
     EXPECT_NE(box->windowModality(), Qt::NonModal);
     EXPECT_EQ(box->parentWidget(), form.get());
-    EXPECT_EQ(box->findChild<QLabel*>("Label2")->text(), "Tavrin v1.20");
+    EXPECT_EQ(box->findChild<QLabel*>("Label2")->text(), "Tavrin v" TAVRIN_VERSION);
     EXPECT_EQ(box->findChild<QLabel*>("Label3")->text(),
               "Home Business Opportunity. Start your own Internet business and make money online. Get this "
               "software fully branded for your website. ");

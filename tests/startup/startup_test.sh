@@ -37,7 +37,7 @@ start_program() {
     eval "$1=$!"
 }
 
-entry_caption='Tavrin v1.20'
+entry_caption="Tavrin v${TAVRIN_VERSION:?the build names the version}"
 box_title='Tavrin'
 
 case $case_name in
