@@ -66,7 +66,7 @@ bool ApplySetting(QWidget* window, const WindowSetting& setting)
     switch (setting.property) {
     case Property::Caption:
         return applyTo<QLabel, std::string>(window, setting, [](QLabel& label, const std::string& value) {
-            label.setText(text(value));
+            label.setText(ReadingValue(value));
             return true;
         });
     case Property::Text:

@@ -2,7 +2,9 @@
 
 #include "display/text_look.h"
 #include "kit/look.h"
+#include "reading/translatable.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -50,7 +52,7 @@ QPlainTextEdit* AddDescriptionBox(QWidget* parent, const QString& objectName, co
 
 void NameDescriptionBox(QPlainTextEdit* box, const QString& name)
 {
-    const QString scrollBar = name + QStringLiteral(" scroll bar");
+    const QString scrollBar = QCoreApplication::translate("tavrin::ReadingWindow", "%1 scroll bar").arg(name);
     box->setAccessibleName(name);
     box->viewport()->setAccessibleName(name);
     box->verticalScrollBar()->setAccessibleName(scrollBar);
@@ -76,6 +78,12 @@ QString DisplayText(const QString& text)
 {
     QString lines = text;
     return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString ReadingValue(std::string_view value)
+{
+    const QByteArray source(value.data(), static_cast<qsizetype>(value.size()));
+    return DisplayText(QCoreApplication::translate(kReadingContext, source.constData()));
 }
 
 } // namespace tavrin

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -27,5 +29,9 @@ QLabel* AddPictureFrame(QWidget* parent, const QString& objectName, int left, in
 
 // The engine writes its texts with CR LF line breaks; Qt wants LF.
 QString DisplayText(const QString& text);
+
+// A short value of a reading (a name, an attribute, a caption of the
+// diagram) in the reader's language, as the window shows it.
+QString ReadingValue(std::string_view value);
 
 } // namespace tavrin

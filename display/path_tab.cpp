@@ -5,6 +5,7 @@
 #include "display/text_look.h"
 #include "reading/control_names.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -21,8 +22,8 @@ struct CardColumn {
 };
 
 constexpr std::array<CardColumn, 2> kColumns = {{
-    {&control::kFirstPathCard, "first card", 150, 4215},
-    {&control::kSecondPathCard, "second card", 4470, 3855},
+    {&control::kFirstPathCard, QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "first card"), 150, 4215},
+    {&control::kSecondPathCard, QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "second card"), 4470, 3855},
 }};
 
 struct FieldRow {
@@ -31,12 +32,12 @@ struct FieldRow {
 };
 
 constexpr std::array<FieldRow, 6> kFields = {{
-    {"Hebrew Letter", control::kHebrewLetter},
-    {"Location", control::kLocation},
-    {"Corresponding Planet", control::kCorrespondingPlanet},
-    {"Yetsiratic Attribution", control::kYetsiraticAttribution},
-    {"Color", control::kPathColour},
-    {"Element", control::kElement},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Hebrew Letter"), control::kHebrewLetter},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Location"), control::kLocation},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Corresponding Planet"), control::kCorrespondingPlanet},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Yetsiratic Attribution"), control::kYetsiraticAttribution},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Color"), control::kPathColour},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Element"), control::kElement},
 }};
 
 constexpr int kFieldsTop = 5400;
@@ -49,8 +50,8 @@ constexpr int kValueWidth = 5625;
 
 void addCardColumn(QWidget* panel, const CardColumn& column)
 {
-    const QString hexagram = QStringLiteral("Iching hexagram");
-    const QString moreAbout = QStringLiteral("More About Iching Hexagram");
+    const QString hexagram = QCoreApplication::translate("tavrin::ReadingWindow", "Iching hexagram");
+    const QString moreAbout = QCoreApplication::translate("tavrin::ReadingWindow", "More About Iching Hexagram");
     // Room for a long card name to take two lines.
     const control::CardColumn& controls = *column.controls;
     QLabel* cardName = AddLabel(panel, ControlName(controls.name), QString(), look::kCardName,
@@ -59,7 +60,8 @@ void addCardColumn(QWidget* panel, const CardColumn& column)
     ReadWithCardName(AddPictureFrame(panel, ControlName(controls.picture), column.left, 2790), hexagram, cardName);
     AddLabel(panel, ControlName(controls.caption), moreAbout, look::kSectionCaption, QRect(column.left, 4020, column.width, 240));
     NameDescriptionBox(AddDescriptionBox(panel, ControlName(controls.text), QRect(column.left, 4290, column.width, 975)),
-                       moreAbout + QStringLiteral(", ") + QString::fromLatin1(column.card));
+                       moreAbout + QStringLiteral(", ") +
+                           QCoreApplication::translate("tavrin::ReadingWindow", column.card));
 }
 
 } // namespace
@@ -68,16 +70,16 @@ void BuildPathTab(QWidget* panel)
 {
     ReadWithCaption(
         AddLabel(panel, ControlName(control::kPathName), QString(), look::kPathHeading, QRect(150, 90, 8175, 255)),
-        QStringLiteral("Your path"));
+        QCoreApplication::translate("tavrin::ReadingWindow", "Your path"));
     NameDescriptionBox(AddDescriptionBox(panel, ControlName(control::kPathDescription), QRect(150, 390, 8175, 1815)),
-                       QStringLiteral("About your path"));
+                       QCoreApplication::translate("tavrin::ReadingWindow", "About your path"));
     for (const CardColumn& column : kColumns)
         addCardColumn(panel, column);
 
     int top = kFieldsTop;
     for (const FieldRow& field : kFields) {
         const QString valueName = ControlName(field.valueName);
-        const QString caption = QString::fromLatin1(field.caption);
+        const QString caption = QCoreApplication::translate("tavrin::ReadingWindow", field.caption);
         AddLabel(panel, QStringLiteral("lblCaption") + valueName.mid(3), caption, look::kFieldCaption,
                  QRect(kCaptionLeft, top, kCaptionWidth, kFieldHeight));
         ReadWithCaption(

@@ -34,9 +34,11 @@ struct TabRow {
 };
 
 constexpr std::array<TabRow, 3> kTabs = {{
-    {"Attributes Of Sephiroths  Associated With Your Sun Sign", "picSplit"},
-    {"Attributes Of The Path  Associated with Your Sun Sign", "picSplitTwo"},
-    {"About Your Sun Sign And Sephiroths ", "picSplitThree"},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Attributes Of Sephiroths  Associated With Your Sun Sign"),
+     "picSplit"},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Attributes Of The Path  Associated with Your Sun Sign"),
+     "picSplitTwo"},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "About Your Sun Sign And Sephiroths "), "picSplitThree"},
 }};
 
 QWidget* makePanel(const char* name)
@@ -68,7 +70,7 @@ void ReadingWindow::buildWindow()
 
 void ReadingWindow::buildDiagramFrame()
 {
-    auto* frame1 = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), this);
+    auto* frame1 = new QGroupBox(tr("Kabbalah Tree Of Life"), this);
     Name(frame1, QStringLiteral("Frame1"));
     ApplyLook(frame1, look::kFrameCaption);
     SetBackground(frame1, colour::kDarkBlue);
@@ -89,15 +91,15 @@ void ReadingWindow::buildTabs()
     auto* tabs = new TabControl(area.size(), Twips(kTabBarHeight), this);
     tabs_ = tabs;
     Name(tabs_, QStringLiteral("SSTab1"));
-    tabs_->setAccessibleName(QStringLiteral("Your reading"));
-    tabs_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("Pages of your reading"));
+    tabs_->setAccessibleName(tr("Your reading"));
+    tabs_->findChild<QStackedWidget*>()->setAccessibleName(tr("Pages of your reading"));
     tabs_->move(area.topLeft());
     QTabBar* bar = tabs->wrappedTabBar();
     bar->setFont(VerdanaFont(points::kText, false));
 
     std::array<QWidget*, kTabs.size()> panels{};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const QString caption = QString::fromLatin1(kTabs[i].caption);
+        const QString caption = tr(kTabs[i].caption);
         panels[i] = makePanel(kTabs[i].panel);
         panels[i]->setAccessibleName(caption.simplified());
         tabs_->addTab(panels[i], caption);

@@ -1,6 +1,7 @@
 #include "display/tree_diagram.h"
 
 #include "display/diagram_shapes.h"
+#include "display/panes.h"
 #include "display/pointing_hand.h"
 #include "display/text_look.h"
 #include "display/tree_geometry.h"
@@ -8,6 +9,7 @@
 #include "reading/reference_texts.h"
 #include "kit/look.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tavrin {
@@ -33,7 +35,7 @@ void addPaths(QWidget* panel)
     for (const tree::PathRow& row : tree::kPaths) {
         const QString name = QString::fromStdString(control::PathLineName(row.upper, row.lower));
         addLine(panel, name, row.line, tree::kPathWidth, tree::kUnmarked)
-            ->setAccessibleName(QStringLiteral("Path from %1 to %2")
+            ->setAccessibleName(QCoreApplication::translate("tavrin::ReadingWindow", "Path from %1 to %2")
                                     .arg(SphereName(row.upper - 1), SphereName(row.lower - 1)));
     }
 }
@@ -42,7 +44,7 @@ void addPaths(QWidget* panel)
 QLabel* addFittedLabel(QWidget* panel, const QString& name, const char* caption, const TextLook& textLook, int left,
                        int top)
 {
-    QLabel* label = AddLabel(panel, name, QString::fromUtf8(caption), textLook, QRect(left, top, 0, 0));
+    QLabel* label = AddLabel(panel, name, ReadingValue(caption), textLook, QRect(left, top, 0, 0));
     label->setWordWrap(false);
     label->adjustSize();
     return label;
@@ -55,7 +57,8 @@ std::vector<SphereCircle*> addCircles(QWidget* panel)
         auto* circle = new SphereCircle(TwipsRect(tree::kSpheres[i].circle()), tree::kUnmarked, panel);
         Name(circle, QString::fromUtf8(control::kCircle));
         circle->setProperty("index", i);
-        circle->setAccessibleName(SphereName(i) + QStringLiteral(" circle"));
+        circle->setAccessibleName(
+            QCoreApplication::translate("tavrin::ReadingWindow", "%1 circle").arg(SphereName(i)));
         if (i == tree::kDaat)
             circle->setDottedOutline(tree::kDaatOutline);
         circles.push_back(circle);
@@ -68,7 +71,8 @@ void addPathNames(QWidget* panel)
     for (const tree::PathNameRow& row : tree::kPathNames) {
         PathLine* pointer = addLine(panel, QString::fromLatin1(row.pointerName), row.pointer, tree::kPointerWidth,
                                     tree::kPointerColour);
-        pointer->setAccessibleName(QStringLiteral("Pointer to ") + QString::fromUtf8(row.caption));
+        pointer->setAccessibleName(
+            QCoreApplication::translate("tavrin::ReadingWindow", "Pointer to %1").arg(ReadingValue(row.caption)));
     }
     for (const tree::PathNameRow& row : tree::kPathNames)
         addFittedLabel(panel, QString::fromLatin1(row.name), row.caption, look::kPathLabel, row.left, row.top);
@@ -90,7 +94,7 @@ std::vector<QLabel*> addHoverLabels(QWidget* panel)
     std::vector<QLabel*> labels;
     for (int i = 0; i < kDiagramSphereCount; ++i) {
         const tree::SphereRow& row = tree::kSpheres[i];
-        auto* label = new SphereLabel(QString::fromUtf8(row.caption), panel);
+        auto* label = new SphereLabel(ReadingValue(row.caption), panel);
         Name(label, QStringLiteral("lblClick"));
         label->setProperty("index", i);
         ApplyLook(label, look::kSphereLabel);
@@ -109,7 +113,7 @@ QString SphereName(int index)
 {
     if (index < 0 || index >= kDiagramSphereCount)
         return {};
-    return QString::fromUtf8(tree::kSpheres[index].name);
+    return ReadingValue(tree::kSpheres[index].name);
 }
 
 QString SphereDescription(int index)
@@ -128,8 +132,9 @@ TreeDiagram BuildTreeDiagram(QWidget* panel)
 
     diagram.hintPicture = new PointingHand(panel);
     Name(diagram.hintPicture, QStringLiteral("ImgMoveMouseButton"));
-    diagram.hintPicture->setAccessibleName(QStringLiteral("Pointing hand"));
-    diagram.hintCaption = AddLabel(panel, QStringLiteral("lblMoveMouseButton"), QStringLiteral("Move Your Mouse Button"),
+    diagram.hintPicture->setAccessibleName(QCoreApplication::translate("tavrin::ReadingWindow", "Pointing hand"));
+    diagram.hintCaption = AddLabel(panel, QStringLiteral("lblMoveMouseButton"),
+                                   QCoreApplication::translate("tavrin::ReadingWindow", "Move Your Mouse Button"),
                                    look::kHintCaption, QRect(0, 0, kHintCaptionWidth, kHintCaptionHeight),
                                    Qt::AlignHCenter | Qt::AlignTop);
     // The caption wraps onto more lines than its place holds in a wide

@@ -11,7 +11,9 @@
 
 // The Tree of Life as the result window draws it: every place in twips inside
 // the diagram panel (Frame2), every line width in screen pixels. The widgets
-// of the window and the reading on paper both draw from these tables.
+// of the window and the reading on paper both draw from these tables. Names
+// and captions are marked for translation in the reading's context
+// (reading/translatable.h) and translated where they are drawn.
 namespace tavrin::tree {
 
 inline constexpr QSize kPanelSize{5295, 7455};
@@ -40,17 +42,28 @@ struct SphereRow {
 };
 
 inline constexpr std::array<SphereRow, kSphereCount> kSpheres = {{
-    {"Keter", "   1   Keter", 1560, 120, 735, 1560, 120},
-    {"Chokmah", " 2 Chokmah", 2640, 1080, 975, 2760, 1080},
-    {"Binah", "     3     Binah", 360, 1080, 735, 360, 1080},
-    {"Chesed", " 4 Chesed", 2760, 2520, 735, 2760, 2520},
-    {"Gevurah", "5 Gevurah", 240, 2520, 855, 360, 2520},
-    {"Tiphereth", "6 Tiphereth", 1440, 3600, 975, 1560, 3600},
-    {"Netzach", " 7 Netzach", 2640, 4560, 975, 2760, 4560},
-    {"Hod", "    8    Hod", 360, 4560, 735, 360, 4560},
-    {"Yesod", " 9  Yesod", 1560, 5520, 735, 1560, 5520},
-    {"Malkhuth", " 10 Malkhuth", 1440, 6600, 945, 1560, 6600},
-    {"Daat", "         Daat", 1560, 1560, 735, 1560, 1560},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Keter"), QT_TRANSLATE_NOOP("tavrin::Reading", "   1   Keter"),
+     1560, 120, 735, 1560, 120},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Chokmah"), QT_TRANSLATE_NOOP("tavrin::Reading", " 2 Chokmah"),
+     2640, 1080, 975, 2760, 1080},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Binah"), QT_TRANSLATE_NOOP("tavrin::Reading", "     3     Binah"),
+     360, 1080, 735, 360, 1080},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Chesed"), QT_TRANSLATE_NOOP("tavrin::Reading", " 4 Chesed"),
+     2760, 2520, 735, 2760, 2520},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Gevurah"), QT_TRANSLATE_NOOP("tavrin::Reading", "5 Gevurah"),
+     240, 2520, 855, 360, 2520},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Tiphereth"), QT_TRANSLATE_NOOP("tavrin::Reading", "6 Tiphereth"),
+     1440, 3600, 975, 1560, 3600},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Netzach"), QT_TRANSLATE_NOOP("tavrin::Reading", " 7 Netzach"),
+     2640, 4560, 975, 2760, 4560},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Hod"), QT_TRANSLATE_NOOP("tavrin::Reading", "    8    Hod"),
+     360, 4560, 735, 360, 4560},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Yesod"), QT_TRANSLATE_NOOP("tavrin::Reading", " 9  Yesod"),
+     1560, 5520, 735, 1560, 5520},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Malkhuth"), QT_TRANSLATE_NOOP("tavrin::Reading", " 10 Malkhuth"),
+     1440, 6600, 945, 1560, 6600},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Daat"), QT_TRANSLATE_NOOP("tavrin::Reading", "         Daat"),
+     1560, 1560, 735, 1560, 1560},
 }};
 
 // A path: the positions (from 1) of the two spheres it joins, upper first.
@@ -95,18 +108,30 @@ struct PathNameRow {
 };
 
 inline constexpr std::array<PathNameRow, 12> kPathNames = {{
-    {"lblPathOfZain", "Path of Zain", 2880, 360, "lnPointerZain", {1080, 2040, 2760, 600}},
-    {"lblPathOfHe", "Path of H\u00e9", 3720, 1680, "lnPointerHe", {2880, 1800, 3600, 1800}},
-    {"lblPathOfCheth", "Path of Cheth", 3720, 2160, "lnPointerCheth", {600, 2280, 3600, 2280}},
-    {"lblPathOfVau", "Path of Vau", 3720, 2400, "lnPointerVau", {3240, 2520, 3600, 2520}},
-    {"lblPathOfYod", "Path of Yod", 3720, 3240, "lnPointerYod", {2400, 3360, 3600, 3360}},
-    {"lblPathOfLamed", "Path of Lamed", 3720, 3480, "lnPointerLamed", {1680, 3600, 3600, 3600}},
-    {"lblPathOfTeth", "Path of Teth", 3720, 3720, "lnPointerTeth", {1560, 2760, 3600, 3840}},
-    {"lblPathOfAyin", "Path of Ayin", 3720, 4080, "lnPointerAyin", {1560, 4200, 3600, 4200}},
-    {"lblPathOfNun", "Path of Nun", 3720, 4440, "lnPointerNun", {2640, 4560, 3600, 4560}},
-    {"lblPathOfSamekh", "Path of Samekh", 3720, 5160, "lnPointerSamekh", {1920, 5280, 3600, 5280}},
-    {"lblPathOfTzaddi", "Path of Tzaddi", 3720, 5400, "lnPointerTzaddi", {2280, 5520, 3600, 5520}},
-    {"lblPathOfQoph", "Path of Qoph", 3720, 6000, "lnPointerQoph", {2520, 6120, 3600, 6120}},
+    {"lblPathOfZain", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Zain"), 2880, 360, "lnPointerZain",
+     {1080, 2040, 2760, 600}},
+    {"lblPathOfHe", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of H\u00e9"), 3720, 1680, "lnPointerHe",
+     {2880, 1800, 3600, 1800}},
+    {"lblPathOfCheth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Cheth"), 3720, 2160, "lnPointerCheth",
+     {600, 2280, 3600, 2280}},
+    {"lblPathOfVau", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Vau"), 3720, 2400, "lnPointerVau",
+     {3240, 2520, 3600, 2520}},
+    {"lblPathOfYod", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Yod"), 3720, 3240, "lnPointerYod",
+     {2400, 3360, 3600, 3360}},
+    {"lblPathOfLamed", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Lamed"), 3720, 3480, "lnPointerLamed",
+     {1680, 3600, 3600, 3600}},
+    {"lblPathOfTeth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Teth"), 3720, 3720, "lnPointerTeth",
+     {1560, 2760, 3600, 3840}},
+    {"lblPathOfAyin", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Ayin"), 3720, 4080, "lnPointerAyin",
+     {1560, 4200, 3600, 4200}},
+    {"lblPathOfNun", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Nun"), 3720, 4440, "lnPointerNun",
+     {2640, 4560, 3600, 4560}},
+    {"lblPathOfSamekh", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Samekh"), 3720, 5160, "lnPointerSamekh",
+     {1920, 5280, 3600, 5280}},
+    {"lblPathOfTzaddi", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Tzaddi"), 3720, 5400, "lnPointerTzaddi",
+     {2280, 5520, 3600, 5520}},
+    {"lblPathOfQoph", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Qoph"), 3720, 6000, "lnPointerQoph",
+     {2520, 6120, 3600, 6120}},
 }};
 
 // The tarot trump name of each sign, in zodiac order.
@@ -116,10 +141,18 @@ struct TrumpRow {
 };
 
 inline constexpr std::array<TrumpRow, 12> kTrumps = {{
-    {"The Emperor", 2040, 2280}, {"The Hierophant", 2880, 1920}, {"The Lovers", 720, 2280},
-    {"The Chariot", 0, 2040},    {"Strength", 1800, 2640},       {"The Hermit", 2280, 3120},
-    {"Justice", 960, 3120},      {"Death", 2160, 4320},          {"Temperance", 1320, 5040},
-    {"The Devil", 840, 4320},    {"The Star", 2040, 5280},       {"The Moon", 2040, 6240},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Emperor"), 2040, 2280},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Hierophant"), 2880, 1920},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Lovers"), 720, 2280},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Chariot"), 0, 2040},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Strength"), 1800, 2640},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Hermit"), 2280, 3120},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Justice"), 960, 3120},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Death"), 2160, 4320},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "Temperance"), 1320, 5040},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Devil"), 840, 4320},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Star"), 2040, 5280},
+    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Moon"), 2040, 6240},
 }};
 
 inline const TrumpRow& TrumpOf(SunSign sign)

@@ -1,5 +1,7 @@
 #include "entry/birth_entry_check.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -41,11 +43,11 @@ QString RefusalMessage(Refusal refusal)
     // both, so both stay as they are.
     switch (refusal) {
     case Refusal::MissingName:
-        return QStringLiteral("Please Enter  Your Name !");
+        return QCoreApplication::translate("tavrin::EntryForm", "Please Enter  Your Name !");
     case Refusal::FebruaryDay:
-        return QStringLiteral("Please Enter Correct Date Or Month!");
+        return QCoreApplication::translate("tavrin::EntryForm", "Please Enter Correct Date Or Month!");
     case Refusal::ThirtyDayMonthDay:
-        return QStringLiteral("Please Enter Correct Date Or Month !");
+        return QCoreApplication::translate("tavrin::EntryForm", "Please Enter Correct Date Or Month !");
     }
     return {};
 }

@@ -34,8 +34,13 @@ const QColor kNameRed{64, 0, 0};
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
 
-constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
-                             "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array kMonths{
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "January"),   QT_TRANSLATE_NOOP("tavrin::EntryForm", "February"),
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "March"),     QT_TRANSLATE_NOOP("tavrin::EntryForm", "April"),
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "May"),       QT_TRANSLATE_NOOP("tavrin::EntryForm", "June"),
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "July"),      QT_TRANSLATE_NOOP("tavrin::EntryForm", "August"),
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "September"), QT_TRANSLATE_NOOP("tavrin::EntryForm", "October"),
+    QT_TRANSLATE_NOOP("tavrin::EntryForm", "November"),  QT_TRANSLATE_NOOP("tavrin::EntryForm", "December")};
 
 QStringList NumberTexts(int first, int last)
 {
@@ -130,12 +135,12 @@ void EntryForm::buildMenus()
     QMenuBar* bar = menuBar();
     SetUpMenuBar(bar);
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
-    QAction* reading = file->addAction(QStringLiteral("Get My &Kabbalah IChing  Reading"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    Name(file, QStringLiteral("mnuFile"), tr("File"));
+    QAction* reading = file->addAction(tr("Get My &Kabbalah IChing  Reading"));
     reading->setObjectName(QStringLiteral("mnuGetMyKabbalisticAstrology"));
     connect(reading, &QAction::triggered, this, &EntryForm::cmdProceed_Click);
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -144,11 +149,11 @@ void EntryForm::buildMenus()
 
 QWidget* EntryForm::buildBanner()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame2"), QStringLiteral("Banner"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame2"), tr("Banner"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(6, 5, 6, 5);
     LinkLabel* forum = AddPageLink(QStringLiteral("Label61"),
-                                   QStringLiteral("Talk it over in our discussion forum - visit our web site"),
+                                   tr("Talk it over in our discussion forum - visit our web site"),
                                    points::kHeading, Page::Home, frame);
     row->addWidget(forum, 0, Qt::AlignCenter);
     return frame;
@@ -156,12 +161,12 @@ QWidget* EntryForm::buildBanner()
 
 QWidget* EntryForm::buildDetails()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame1"), QStringLiteral("Entry"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame1"), tr("Entry"), this);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(6);
 
-    auto* details = new QGroupBox(QStringLiteral("Your Details"), frame);
+    auto* details = new QGroupBox(tr("Your Details"), frame);
     Name(details, QStringLiteral("Frame3"));
     details->setFont(VerdanaFont(points::kHeading));
     auto* grid = new QGridLayout(details);
@@ -170,16 +175,16 @@ QWidget* EntryForm::buildDetails()
     grid->setVerticalSpacing(3);
 
     auto* name = new NameBox([this](int& keyAscii) { txtName_KeyPress(keyAscii); }, details);
-    Name(name, QStringLiteral("txtName"), QStringLiteral("Name"));
+    Name(name, QStringLiteral("txtName"), tr("Name"));
     name->setFont(VerdanaFont(points::kText, false));
     QPalette namePalette = name->palette();
     namePalette.setColor(QPalette::Base, colour::kWhite);
     namePalette.setColor(QPalette::Text, kNameRed);
     name->setPalette(namePalette);
     txtName_ = name;
-    cboDate_ = PickList(QStringLiteral("cboDate"), QStringLiteral("Date"), details);
-    cboMonth_ = PickList(QStringLiteral("cboMonth"), QStringLiteral("Month"), details);
-    cboYear_ = PickList(QStringLiteral("cboYear"), QStringLiteral("Year"), details);
+    cboDate_ = PickList(QStringLiteral("cboDate"), tr("Date"), details);
+    cboMonth_ = PickList(QStringLiteral("cboMonth"), tr("Month"), details);
+    cboYear_ = PickList(QStringLiteral("cboYear"), tr("Year"), details);
 
     // Each caption shows the name its box is spoken by and labels the box.
     const auto captionOf = [details](const char* objectName, QWidget* box) {
@@ -193,7 +198,7 @@ QWidget* EntryForm::buildDetails()
     grid->addWidget(captionOf("Label5", cboDate_), 2, 1);
     grid->addWidget(captionOf("Label7", cboMonth_), 2, 2);
     grid->addWidget(captionOf("Label6", cboYear_), 2, 3);
-    grid->addWidget(Caption(QStringLiteral("Label2"), QStringLiteral("Date Of Birth"), true, details), 3, 0);
+    grid->addWidget(Caption(QStringLiteral("Label2"), tr("Date Of Birth"), true, details), 3, 0);
     grid->addWidget(cboDate_, 3, 1);
     grid->addWidget(cboMonth_, 3, 2);
     grid->addWidget(cboYear_, 3, 3);
@@ -202,20 +207,20 @@ QWidget* EntryForm::buildDetails()
     grid->setColumnStretch(3, 2);
     column->addWidget(details);
 
-    cmdProceed_ = WhiteButton(QStringLiteral("cmdProceed"), QStringLiteral("Get My &Kabbalah IChing Reading"),
+    cmdProceed_ = WhiteButton(QStringLiteral("cmdProceed"), tr("Get My &Kabbalah IChing Reading"),
                               points::kHeading, frame);
     connect(cmdProceed_, &QPushButton::clicked, this, &EntryForm::cmdProceed_Click);
     column->addWidget(cmdProceed_);
 
     QLabel* invitation = Paragraph(
         QStringLiteral("Label4"),
-        QStringLiteral("Enter Your Name and Date of Birth and Get Your Kabbalah IChing Reading."), frame);
+        tr("Enter Your Name and Date of Birth and Get Your Kabbalah IChing Reading."), frame);
     SetTextColour(invitation, kCyan);
     column->addWidget(invitation);
     column->addWidget(Paragraph(
         QStringLiteral("Label3"),
-        QStringLiteral("Welcome to Tavrin. This software aims to give you a better idea about the relationship of "
-                       "your sun sign shares with the Kabbalah Tree of Life and the corresponding IChing hexagram"),
+        tr("Welcome to Tavrin. This software aims to give you a better idea about the relationship of "
+           "your sun sign shares with the Kabbalah Tree of Life and the corresponding IChing hexagram"),
         frame));
     column->addStretch();
     return frame;
@@ -223,15 +228,15 @@ QWidget* EntryForm::buildDetails()
 
 QWidget* EntryForm::buildFooter()
 {
-    QFrame* frame = DarkFrame(QStringLiteral("Frame5"), QStringLiteral("Footer"), this);
+    QFrame* frame = DarkFrame(QStringLiteral("Frame5"), tr("Footer"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(10);
-    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
+    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), SharedText(kBusinessOffer) + SharedText(kMoreDetails),
                                    points::kText, Page::FullyBranded, frame);
     offer->setWordWrap(true);
     row->addWidget(offer, 1);
-    cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"), points::kText, frame);
+    cmdExit_ = WhiteButton(QStringLiteral("cmdExit"), tr("&Exit"), points::kText, frame);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
     row->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignVCenter);
     return frame;
@@ -252,7 +257,7 @@ void EntryForm::Form_Load()
     UpdateReminder(this);
     cboDate_->addItems(NumberTexts(1, 31));
     for (const char* month : kMonths)
-        cboMonth_->addItem(QString::fromLatin1(month));
+        cboMonth_->addItem(tr(month));
     cboYear_->addItems(NumberTexts(kFirstYear, kLastYear));
     for (QComboBox* list : {cboDate_, cboMonth_, cboYear_})
         list->setCurrentIndex(0);
@@ -269,7 +274,7 @@ void EntryForm::txtName_KeyPress(int& keyAscii)
     }
     if (keyAscii == kBackspace || keyAscii == kEnter || keyAscii == kBlank)
         return;
-    MessageBox::inform(this, QStringLiteral("Please Enter only Letters"));
+    MessageBox::inform(this, tr("Please Enter only Letters"));
     keyAscii = 0;
 }
 

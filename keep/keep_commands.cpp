@@ -8,6 +8,7 @@
 #include "kit/message_box.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -31,13 +32,16 @@ struct Command {
 void AddKeepCommands(QMenu* menu, QWidget* window, ShownReading reading)
 {
     const std::array<Command, 3> commands = {{
-        {"mnuSavePdf", "&Save Reading as PDF...", QKeySequence::Save, &SaveReadingAsPdf},
-        {"mnuPrint", "&Print Reading...", QKeySequence::Print, &PrintReading},
-        {"mnuCopy", "&Copy Reading", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        {"mnuSavePdf", QT_TRANSLATE_NOOP("tavrin::KeepCommands", "&Save Reading as PDF..."), QKeySequence::Save,
+         &SaveReadingAsPdf},
+        {"mnuPrint", QT_TRANSLATE_NOOP("tavrin::KeepCommands", "&Print Reading..."), QKeySequence::Print,
+         &PrintReading},
+        {"mnuCopy", QT_TRANSLATE_NOOP("tavrin::KeepCommands", "&Copy Reading"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
          [](QWidget*, const ReadingDocument& document) { CopyReading(document); }},
     }};
     for (const Command& command : commands) {
-        QAction* action = menu->addAction(QString::fromLatin1(command.caption));
+        QAction* action = menu->addAction(QCoreApplication::translate("tavrin::KeepCommands", command.caption));
         action->setObjectName(QString::fromLatin1(command.name));
         action->setShortcut(command.keys);
         QObject::connect(action, &QAction::triggered, window, [window, reading, run = command.run] {
@@ -75,7 +79,8 @@ void PrintReading(QWidget* window, const ReadingDocument& document)
     if (!ConfirmPrinting(window, printer))
         return;
     if (!PaintReadingDocument(printer, document))
-        MessageBox::inform(window, QStringLiteral("Your reading could not be printed on %1.")
+        MessageBox::inform(window, QCoreApplication::translate("tavrin::KeepCommands",
+                                                               "Your reading could not be printed on %1.")
                                        .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                             : printer.printerName()));
 }

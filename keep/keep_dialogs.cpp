@@ -1,5 +1,6 @@
 #include "keep/keep_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 
@@ -24,10 +25,10 @@ QString ChooseSavePath(QWidget* parent, const QString& proposedPath)
 {
     if (savePathChooser())
         return savePathChooser()(proposedPath);
-    QFileDialog dialog(parent, QStringLiteral("Save Reading as PDF"));
+    QFileDialog dialog(parent, QCoreApplication::translate("tavrin::KeepCommands", "Save Reading as PDF"));
     dialog.setObjectName(QStringLiteral("dlgSavePdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("tavrin::KeepCommands", "PDF documents (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -40,7 +41,7 @@ bool ConfirmPrinting(QWidget* parent, QPrinter& printer)
     if (printConfirmer())
         return printConfirmer()(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Reading"));
+    dialog.setWindowTitle(QCoreApplication::translate("tavrin::KeepCommands", "Print Reading"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -6,6 +6,7 @@
 #include "keep/tree_paper.h"
 #include "kit/look.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -135,7 +136,8 @@ public:
         painter.setPen(kCaptionInk);
         const QRectF area(0, top + pt(2), width_, pt(2 * kFooterPoints));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, title);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+        painter.drawText(area, Qt::AlignRight | Qt::AlignTop,
+                         QCoreApplication::translate("tavrin::ReadingDocument", "Page %1 of %2").arg(page).arg(pages));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "keep/paper.h"
 #include "kit/look.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -12,8 +13,10 @@ namespace {
 
 QString failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Your reading could not be saved as\n%1\n\n%2.\n\n"
-                          "Please choose a folder you can write to, or make room on the disk, and try again.")
+    return QCoreApplication::translate(
+               "tavrin::KeepCommands",
+               "Your reading could not be saved as\n%1\n\n%2.\n\n"
+               "Please choose a folder you can write to, or make room on the disk, and try again.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -34,7 +37,7 @@ QString SaveReadingPdf(const QString& path, const ReadingDocument& document)
     }
     if (!painted) {
         file.cancelWriting();
-        return failure(path, QStringLiteral("The pages could not be drawn"));
+        return failure(path, QCoreApplication::translate("tavrin::KeepCommands", "The pages could not be drawn"));
     }
     // A failed write (a full disk) leaves the error on the file, and commit
     // then removes what was written instead of putting it in place.

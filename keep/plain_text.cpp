@@ -1,5 +1,7 @@
 #include "keep/plain_text.h"
 
+#include <QCoreApplication>
+
 namespace tavrin {
 namespace {
 
@@ -20,7 +22,9 @@ QString blockText(const DocumentBlock& block)
     case Kind::Attribute:
         return block.lead + QStringLiteral(": ") + block.text;
     case Kind::Hexagram:
-        return QStringLiteral("%1: %2 (hexagram %3)").arg(block.lead, block.text).arg(block.hexagram);
+        return QCoreApplication::translate("tavrin::ReadingDocument", "%1: %2 (hexagram %3)")
+            .arg(block.lead, block.text)
+            .arg(block.hexagram);
     default:
         return block.lead + block.text;
     }

@@ -4,6 +4,8 @@
 #include "display/tree_geometry.h"
 #include "reading/sign_reading.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -16,7 +18,8 @@ using Kind = DocumentBlock::Kind;
 // empty label.
 const QString kNoValue = QStringLiteral("\u2014");
 
-// An engine text as the window shows it, line breaks and all.
+// A long text of the engine (content/, not translated) as the window shows
+// it, line breaks and all.
 QString text(std::string_view value)
 {
     return DisplayText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
@@ -27,17 +30,18 @@ struct SphereField {
     std::string_view SphereAttributes::*value;
 };
 
-// The captions of the first tab, in the order a reading fills the values.
+// The captions of the first tab, in the order a reading fills the values;
+// translated as the window's own.
 constexpr std::array<SphereField, 9> kSphereFields = {{
-    {"Sphere Sign", &SphereAttributes::name},
-    {"Position In Tree Of Life", &SphereAttributes::positionText},
-    {"Planetary Ruler", &SphereAttributes::planetaryRuler},
-    {"Archangel", &SphereAttributes::archangel},
-    {"Lucky Day", &SphereAttributes::luckyDay},
-    {"Color", &SphereAttributes::colour},
-    {"Wood", &SphereAttributes::wood},
-    {"Keyword", &SphereAttributes::keywords},
-    {"Metal", &SphereAttributes::metal},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Sphere Sign"), &SphereAttributes::name},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Position In Tree Of Life"), &SphereAttributes::positionText},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Planetary Ruler"), &SphereAttributes::planetaryRuler},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Archangel"), &SphereAttributes::archangel},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Lucky Day"), &SphereAttributes::luckyDay},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Color"), &SphereAttributes::colour},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Wood"), &SphereAttributes::wood},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Keyword"), &SphereAttributes::keywords},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Metal"), &SphereAttributes::metal},
 }};
 
 struct PathField {
@@ -47,12 +51,12 @@ struct PathField {
 
 // The captions of the second tab, in their order there.
 constexpr std::array<PathField, 6> kPathFields = {{
-    {"Hebrew Letter", &PathAttributes::hebrewLetter},
-    {"Location", &PathAttributes::location},
-    {"Corresponding Planet", &PathAttributes::planet},
-    {"Yetsiratic Attribution", &PathAttributes::yetsiraticAttribution},
-    {"Color", &PathAttributes::colour},
-    {"Element", &PathAttributes::element},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Hebrew Letter"), &PathAttributes::hebrewLetter},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Location"), &PathAttributes::location},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Corresponding Planet"), &PathAttributes::planet},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Yetsiratic Attribution"), &PathAttributes::yetsiraticAttribution},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Color"), &PathAttributes::colour},
+    {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "Element"), &PathAttributes::element},
 }};
 
 class Composer {
@@ -64,27 +68,31 @@ public:
 
     void attribute(const char* caption, std::string_view value)
     {
-        add(Kind::Attribute, value.empty() ? kNoValue : text(value), QString::fromLatin1(caption));
+        add(Kind::Attribute, value.empty() ? kNoValue : ReadingValue(value),
+            QCoreApplication::translate("tavrin::ReadingWindow", caption));
     }
 
     void sphere(const QString& heading, const SphereAttributes& sphere)
     {
-        add(Kind::Heading, heading + text(sphere.name));
+        add(Kind::Heading, heading.arg(ReadingValue(sphere.name)));
         for (const SphereField& field : kSphereFields)
             attribute(field.caption, sphere.*field.value);
-        add(Kind::Subheading, QStringLiteral("About ") + text(sphere.name));
+        add(Kind::Subheading, QCoreApplication::translate("tavrin::ReadingDocument", "About %1")
+                                  .arg(ReadingValue(sphere.name)));
         add(Kind::Paragraph, text(sphere.sphereText()));
         // The window's caption; the table above names the archangel.
-        add(Kind::Subheading, QStringLiteral("About Your Archangel"));
+        add(Kind::Subheading, QCoreApplication::translate("tavrin::ReadingWindow", "About Your Archangel"));
         add(Kind::Paragraph, text(sphere.angelText()));
     }
 
     void path(const PathAttributes& path)
     {
-        add(Kind::Heading, QStringLiteral("Your Path: ") + text(path.pathName));
+        add(Kind::Heading, QCoreApplication::translate("tavrin::ReadingDocument", "Your Path: %1")
+                               .arg(ReadingValue(path.pathName)));
         for (const PathField& field : kPathFields)
             attribute(field.caption, path.*field.value);
-        add(Kind::Subheading, QStringLiteral("About the ") + text(path.pathName));
+        add(Kind::Subheading, QCoreApplication::translate("tavrin::ReadingDocument", "About the %1")
+                                  .arg(ReadingValue(path.pathName)));
         add(Kind::Paragraph, text(path.pathText()));
     }
 
@@ -92,7 +100,7 @@ public:
     // label it opens with ("Judgement Poem - "); the poems keep their lines.
     void card(const QString& whose, int number, std::string_view name)
     {
-        add(Kind::Hexagram, text(name), whose, number);
+        add(Kind::Hexagram, ReadingValue(name), whose, number);
         const HexagramCard* card = FindHexagramCard(number);
         if (!card)
             return;
@@ -120,10 +128,11 @@ private:
 // What the Tree shows of the reading, for a reader who cannot see it.
 QString treeCaption(const SignReading& reading)
 {
-    return QStringLiteral("Marked in colour: your spheres, %1 and %2, and the %3 that joins them. "
-                          "The tarot trump of your path is %4.")
-        .arg(text(reading.sphereOne->name), text(reading.sphereTwo->name), text(reading.path->pathName),
-             QString::fromUtf8(tree::TrumpOf(reading.sign).caption));
+    return QCoreApplication::translate("tavrin::ReadingDocument",
+                                       "Marked in colour: your spheres, %1 and %2, and the %3 that joins them. "
+                                       "The tarot trump of your path is %4.")
+        .arg(ReadingValue(reading.sphereOne->name), ReadingValue(reading.sphereTwo->name),
+             ReadingValue(reading.path->pathName), ReadingValue(tree::TrumpOf(reading.sign).caption));
 }
 
 } // namespace
@@ -131,42 +140,49 @@ QString treeCaption(const SignReading& reading)
 ReadingDocument ComposeReadingDocument(SunSign sign, const BirthEntry& entry)
 {
     const SignReading& reading = ReadingFor(sign);
-    const QString signName = text(SignName(sign));
+    const QString signName = ReadingValue(SignName(sign));
     // A name of blanks passes the entry form and is trimmed to nothing.
     const QString name = QString::fromStdString(entry.name);
-    const QString forName = name.isEmpty() ? QString() : QStringLiteral(" for ") + name;
-    const QString pathName = text(reading.path->pathName);
+    const QString forName =
+        name.isEmpty() ? QString() : QCoreApplication::translate("tavrin::ReadingDocument", " for %1").arg(name);
+    const QString pathName = ReadingValue(reading.path->pathName);
 
     Composer out;
-    out.add(Kind::Title, QStringLiteral("A Kabbalah and I Ching Reading") + forName);
-    out.add(Kind::Subtitle, QStringLiteral("Born ") + QString::fromStdString(BirthDateText(entry)));
-    out.add(Kind::Subtitle, QStringLiteral("Sun sign: ") + signName);
+    out.add(Kind::Title, QCoreApplication::translate("tavrin::ReadingDocument", "A Kabbalah and I Ching Reading") +
+                             forName);
+    out.add(Kind::Subtitle, QCoreApplication::translate("tavrin::ReadingDocument", "Born %1")
+                                .arg(QString::fromStdString(BirthDateText(entry))));
+    out.add(Kind::Subtitle, QCoreApplication::translate("tavrin::ReadingDocument", "Sun sign: %1").arg(signName));
 
-    out.add(Kind::Heading, QStringLiteral("Your Sun Sign: ") + signName);
+    out.add(Kind::Heading, QCoreApplication::translate("tavrin::ReadingDocument", "Your Sun Sign: %1").arg(signName));
     out.add(Kind::Paragraph, text(reading.personalityText));
 
-    out.add(Kind::Heading, QStringLiteral("Kabbalah Tree Of Life"));
+    out.add(Kind::Heading, QCoreApplication::translate("tavrin::ReadingWindow", "Kabbalah Tree Of Life"));
     out.add(Kind::Tree, treeCaption(reading));
 
-    out.sphere(QStringLiteral("First Sphere: "), *reading.sphereOne);
-    out.sphere(QStringLiteral("Second Sphere: "), *reading.sphereTwo);
+    out.sphere(QCoreApplication::translate("tavrin::ReadingDocument", "First Sphere: %1"), *reading.sphereOne);
+    out.sphere(QCoreApplication::translate("tavrin::ReadingDocument", "Second Sphere: %1"), *reading.sphereTwo);
     out.path(*reading.path);
 
-    out.add(Kind::Heading, QStringLiteral("Your I Ching Hexagrams"));
-    out.card(QStringLiteral("Card of ") + text(reading.sphereOne->name), reading.sphereOne->hexagram,
+    out.add(Kind::Heading, QCoreApplication::translate("tavrin::ReadingDocument", "Your I Ching Hexagrams"));
+    const QString cardOf = QCoreApplication::translate("tavrin::ReadingDocument", "Card of %1");
+    out.card(cardOf.arg(ReadingValue(reading.sphereOne->name)), reading.sphereOne->hexagram,
              reading.sphereOneCardName);
-    out.card(QStringLiteral("Card of ") + text(reading.sphereTwo->name), reading.sphereTwo->hexagram,
+    out.card(cardOf.arg(ReadingValue(reading.sphereTwo->name)), reading.sphereTwo->hexagram,
              reading.sphereTwoCardName);
     const bool twoPathCards = reading.pathCards.size() > 1;
-    const std::array<const char*, 2> ordinals = {"First card", "Second card"};
+    const std::array<const char*, 2> ordinals = {QT_TRANSLATE_NOOP("tavrin::ReadingDocument", "First card of the %1"),
+                                                 QT_TRANSLATE_NOOP("tavrin::ReadingDocument", "Second card of the %1")};
     for (std::size_t i = 0; i < reading.pathCards.size(); ++i) {
-        const QString whose = twoPathCards ? QString::fromLatin1(ordinals[i]) : QStringLiteral("Card");
-        out.card(whose + QStringLiteral(" of the ") + pathName, reading.pathCards[i].number,
-                 reading.pathCards[i].name);
+        const char* whose = twoPathCards ? ordinals[i] : QT_TRANSLATE_NOOP("tavrin::ReadingDocument", "Card of the %1");
+        out.card(QCoreApplication::translate("tavrin::ReadingDocument", whose).arg(pathName),
+                 reading.pathCards[i].number, reading.pathCards[i].name);
     }
 
-    return {sign, QStringLiteral("Tavrin reading%1 - %2").arg(forName, signName),
-            QStringLiteral("Tavrin reading - %1.pdf").arg(signName), out.take()};
+    return {sign,
+            QCoreApplication::translate("tavrin::ReadingDocument", "Tavrin reading%1 - %2").arg(forName, signName),
+            QCoreApplication::translate("tavrin::ReadingDocument", "Tavrin reading - %1.pdf").arg(signName),
+            out.take()};
 }
 
 } // namespace tavrin

@@ -1,6 +1,7 @@
 #include "keep/tree_paper.h"
 
 #include "display/diagram_shapes.h"
+#include "display/panes.h"
 #include "display/text_look.h"
 #include "display/tree_geometry.h"
 #include "keep/paper_font.h"
@@ -71,15 +72,15 @@ void PaintTree(QPainter& painter, const QRectF& target, SunSign sign)
     for (const tree::PathNameRow& row : tree::kPathNames)
         painter.drawLine(row.pointer);
     for (const tree::PathNameRow& row : tree::kPathNames)
-        drawLabel(painter, look::kPathLabel, {row.left, row.top}, QString::fromUtf8(row.caption));
+        drawLabel(painter, look::kPathLabel, {row.left, row.top}, ReadingValue(row.caption));
 
     const tree::TrumpRow& trump = tree::TrumpOf(sign);
-    drawLabel(painter, look::kTrumpLabel, {trump.left, trump.top}, QString::fromUtf8(trump.caption));
+    drawLabel(painter, look::kTrumpLabel, {trump.left, trump.top}, ReadingValue(trump.caption));
 
     painter.setFont(twipsFont(look::kSphereLabel));
     painter.setPen(look::kSphereLabel.colour);
     for (const tree::SphereRow& sphere : tree::kSpheres)
-        painter.drawText(sphere.label(), Qt::AlignCenter, StackedCaption(QString::fromUtf8(sphere.caption)));
+        painter.drawText(sphere.label(), Qt::AlignCenter, StackedCaption(ReadingValue(sphere.caption)));
 
     painter.restore();
 }

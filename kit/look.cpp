@@ -2,6 +2,7 @@
 
 #include "build_facts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
@@ -11,7 +12,12 @@ namespace tavrin {
 
 QString WindowCaption()
 {
-    return QStringLiteral("Tavrin v" TAVRIN_VERSION);
+    return QCoreApplication::translate("tavrin::Look", "Tavrin v%1").arg(QStringLiteral(TAVRIN_VERSION));
+}
+
+QString SharedText(const char* text)
+{
+    return QCoreApplication::translate("tavrin::Look", text);
 }
 
 namespace {
@@ -55,7 +61,8 @@ void Name(QWidget* widget, const QString& objectName, const QString& accessibleN
 
 void DescribeLink(QWidget* link, const QString& what)
 {
-    link->setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(what));
+    link->setAccessibleDescription(
+        QCoreApplication::translate("tavrin::Look", "Opens %1 in your web browser").arg(what));
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

@@ -9,16 +9,20 @@ class QWidget;
 
 namespace tavrin {
 
-inline constexpr auto kAppTitle = "Tavrin";
+inline constexpr auto kAppTitle = QT_TRANSLATE_NOOP("tavrin::Look", "Tavrin");
 
 // "Tavrin v" and the version the build was made from.
 QString WindowCaption();
 
 // The business offer shown by the entry form, the main window and the About
 // box; the About box makes its last sentence a link of its own.
-inline constexpr auto kBusinessOffer = "Home Business Opportunity. Start your own Internet business and make money "
-                                       "online. Get this software fully branded for your website. ";
-inline constexpr auto kMoreDetails = "Click here for more details.";
+inline constexpr auto kBusinessOffer =
+    QT_TRANSLATE_NOOP("tavrin::Look", "Home Business Opportunity. Start your own Internet business and make money "
+                                      "online. Get this software fully branded for your website. ");
+inline constexpr auto kMoreDetails = QT_TRANSLATE_NOOP("tavrin::Look", "Click here for more details.");
+
+// One of the texts above in the reader's language.
+QString SharedText(const char* text);
 
 // Window geometry is designed in twips, 15 to a pixel at 96 dpi. Qt's logical
 // pixels follow the screen's scale factor, so this is the only conversion.

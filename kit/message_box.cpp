@@ -35,7 +35,7 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const Message& message)
     if (handler())
         return handler()(message);
 
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kAppTitle), message.text,
+    QMessageBox box(QMessageBox::Information, SharedText(kAppTitle), message.text,
                     message.buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent);
     // Plain text: a lone CR in a message is shown as a line break.
     box.setTextFormat(Qt::PlainText);

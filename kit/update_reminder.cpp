@@ -5,6 +5,7 @@
 #include "kit/today.h"
 #include "kit/web_page.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cstdlib>
@@ -42,8 +43,10 @@ void UpdateReminder(QWidget* parent)
     if (std::abs(Today().daysTo(last)) <= kQuietDays)
         return;
 
-    const auto answer = MessageBox::ask(parent, QStringLiteral("There maybe an update to this software available\r"
-                                                               "Do you want to check for an update?"));
+    const auto answer =
+        MessageBox::ask(parent, QCoreApplication::translate("tavrin::UpdateReminder",
+                                                            "There maybe an update to this software available\r"
+                                                            "Do you want to check for an update?"));
     rememberToday();
     if (answer == MessageBox::Answer::Yes)
         OpenWebPage(Page::Download);

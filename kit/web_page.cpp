@@ -2,6 +2,7 @@
 
 #include "build_facts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -17,11 +18,12 @@ struct PageRow {
 };
 
 constexpr std::array<PageRow, 5> kPages = {{
-    {Page::Help, "help-web-page", "the online help"},
-    {Page::Home, "home-page", "our web site"},
-    {Page::Download, "download-web-page", "the download page"},
-    {Page::Donate, "donate", "the donation page"},
-    {Page::FullyBranded, "fully-branded", "the offer of this software fully branded"},
+    {Page::Help, "help-web-page", QT_TRANSLATE_NOOP("tavrin::WebPage", "the online help")},
+    {Page::Home, "home-page", QT_TRANSLATE_NOOP("tavrin::WebPage", "our web site")},
+    {Page::Download, "download-web-page", QT_TRANSLATE_NOOP("tavrin::WebPage", "the download page")},
+    {Page::Donate, "donate", QT_TRANSLATE_NOOP("tavrin::WebPage", "the donation page")},
+    {Page::FullyBranded, "fully-branded",
+     QT_TRANSLATE_NOOP("tavrin::WebPage", "the offer of this software fully branded")},
 }};
 
 const PageRow& rowOf(Page page)
@@ -49,7 +51,7 @@ QString PageAddress(Page page)
 
 QString PageDescription(Page page)
 {
-    return QString::fromLatin1(rowOf(page).description);
+    return QCoreApplication::translate("tavrin::WebPage", rowOf(page).description);
 }
 
 void OpenWebPage(Page page)

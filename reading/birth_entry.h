@@ -9,7 +9,7 @@ namespace tavrin {
 struct BirthEntry {
     std::string name;
     int year = 0;
-    std::string month; // "January" .. "December"
+    std::string month; // the month list's text: "January" .. "December", or their translation
     int day = 0;
 
     bool operator==(const BirthEntry&) const = default;

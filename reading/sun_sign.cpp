@@ -1,13 +1,19 @@
 #include "reading/sun_sign.h"
 
+#include "reading/translatable.h"
+
 #include <algorithm>
 
 namespace tavrin {
 namespace {
 
 constexpr std::array<std::string_view, 12> kSignNames = {
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces",
+    TAVRIN_TR_NOOP("tavrin::Reading", "Aries"), TAVRIN_TR_NOOP("tavrin::Reading", "Taurus"),
+    TAVRIN_TR_NOOP("tavrin::Reading", "Gemini"), TAVRIN_TR_NOOP("tavrin::Reading", "Cancer"),
+    TAVRIN_TR_NOOP("tavrin::Reading", "Leo"), TAVRIN_TR_NOOP("tavrin::Reading", "Virgo"),
+    TAVRIN_TR_NOOP("tavrin::Reading", "Libra"), TAVRIN_TR_NOOP("tavrin::Reading", "Scorpio"),
+    TAVRIN_TR_NOOP("tavrin::Reading", "Sagittarius"), TAVRIN_TR_NOOP("tavrin::Reading", "Capricorn"),
+    TAVRIN_TR_NOOP("tavrin::Reading", "Aquarius"), TAVRIN_TR_NOOP("tavrin::Reading", "Pisces"),
 };
 
 struct DayRange {

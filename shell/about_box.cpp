@@ -4,6 +4,7 @@
 #include "kit/link_label.h"
 #include "kit/look.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ QLabel* Text(const QString& objectName, const QString& text, double pointSize, Q
 QLabel* Icon(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    Name(label, QStringLiteral("picIcon"), QStringLiteral("Tavrin icon"));
+    Name(label, QStringLiteral("picIcon"), QCoreApplication::translate("tavrin::AboutBox", "Tavrin icon"));
     const qreal ratio = parent->devicePixelRatioF();
     QPixmap icon = QPixmap::fromImage(DrawAppIcon(qRound(kIconSize * ratio)));
     icon.setDevicePixelRatio(ratio);
@@ -52,7 +53,8 @@ QFrame* Rule(QWidget* parent)
 
 QPushButton* OkButton(QDialog* box)
 {
-    QPushButton* ok = WhiteButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"), points::kText, box);
+    QPushButton* ok = WhiteButton(QStringLiteral("cmdOK"), QCoreApplication::translate("tavrin::AboutBox", "&OK"),
+                                  points::kText, box);
     // Default for Enter; Esc rejects the dialog, which closes it the same way.
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -81,20 +83,23 @@ QDialog* ShowAboutBox(QWidget* parent)
     grid->addWidget(Icon(box), 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(Text(QStringLiteral("Label2"), WindowCaption(), points::kLarge, box), 0, 1);
     grid->addWidget(Text(QStringLiteral("Label1"),
-                         QStringLiteral("Tavrin relates your sun sign to the Kabbalah Tree of Life: the two spheres "
-                                        "its path joins, the path itself and the corresponding I Ching hexagrams. "
-                                        "Read what they say about your strengths, your character and the way "
-                                        "your life's path leads you."),
+                         QCoreApplication::translate(
+                             "tavrin::AboutBox",
+                             "Tavrin relates your sun sign to the Kabbalah Tree of Life: the two spheres "
+                             "its path joins, the path itself and the corresponding I Ching hexagrams. "
+                             "Read what they say about your strengths, your character and the way "
+                             "your life's path leads you."),
                          points::kText, box),
                     1, 1);
     grid->addWidget(Rule(box), 2, 0, 1, 2);
-    grid->addWidget(Text(QStringLiteral("Label3"), QString::fromLatin1(kBusinessOffer), points::kText, box), 3, 1);
-    grid->addWidget(AddPageLink(QStringLiteral("lblCoBrand"), QString::fromLatin1(kMoreDetails), points::kText,
+    grid->addWidget(Text(QStringLiteral("Label3"), SharedText(kBusinessOffer), points::kText, box), 3, 1);
+    grid->addWidget(AddPageLink(QStringLiteral("lblCoBrand"), SharedText(kMoreDetails), points::kText,
                                 Page::FullyBranded, box),
                     4, 1, Qt::AlignLeft);
     grid->addWidget(AddPageLink(QStringLiteral("lblHomePage"),
-                                QStringLiteral("Visit our web site for more readings and news"), points::kText,
-                                Page::Home, box),
+                                QCoreApplication::translate("tavrin::AboutBox",
+                                                            "Visit our web site for more readings and news"),
+                                points::kText, Page::Home, box),
                     5, 1, Qt::AlignLeft);
     grid->addWidget(OkButton(box), 6, 0, 1, 2, Qt::AlignRight);
 

@@ -1,5 +1,4 @@
 #include "entry/entry_form.h"
-#include "kit/message_box.h"
 #include "kit/window_icon.h"
 #include "shell/entry_commands.h"
 #include "shell/single_instance.h"
@@ -17,7 +16,7 @@ int main(int argc, char* argv[])
     // with nothing else shown and the running copy left alone.
     const tavrin::SingleInstance instance;
     if (instance.anotherIsRunning()) {
-        tavrin::MessageBox::inform(nullptr, QStringLiteral("Application is already running"));
+        tavrin::SayAnotherIsRunning();
         return 0;
     }
 

@@ -36,8 +36,8 @@ constexpr int kButtonHeight = 375;
 const QColor kLightGreen{128, 255, 128};
 const QColor kBannerText{255, 255, 0};
 
-constexpr auto kBannerCaption =
-    "Share your readings with others in our discussion forum - click here to visit our web site";
+constexpr auto kBannerCaption = QT_TRANSLATE_NOOP(
+    "tavrin::MainWindow", "Share your readings with others in our discussion forum - click here to visit our web site");
 
 QWidget* strip(const QString& name, const QString& role, int heightTwips, const QColor& colour)
 {
@@ -102,7 +102,7 @@ MainWindow::MainWindow(QWidget* entryForm)
     column->addWidget(buildBannerStrip());
     column->addWidget(buildTitleStrip());
     area_ = new QMdiArea;
-    Name(area_, QStringLiteral("mdiArea"), QStringLiteral("Reading area"));
+    Name(area_, QStringLiteral("mdiArea"), tr("Reading area"));
     area_->setBackground(colour::kDarkBlue);
     area_->setFrameShape(QFrame::NoFrame);
     // A screen narrower than the result window can still reach all of it.
@@ -118,16 +118,16 @@ MainWindow::MainWindow(QWidget* entryForm)
 void MainWindow::buildMenus()
 {
     SetUpMenuBar(menuBar());
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    Name(file, QStringLiteral("mnuFile"), QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Name(file, QStringLiteral("mnuFile"), tr("File"));
     AddKeepCommands(file, this, [this]() -> std::optional<ReadingDocument> {
         if (!sign_)
             return std::nullopt;
         return ComposeReadingDocument(*sign_, entry_);
     });
-    QAction* back = file->addAction(QStringLiteral("&Back"), this, &MainWindow::cmdBack_Click);
+    QAction* back = file->addAction(tr("&Back"), this, &MainWindow::cmdBack_Click);
     back->setObjectName(QStringLiteral("mnuBack"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
+    QAction* exit = file->addAction(tr("E&xit"), this, &MainWindow::cmdMdiExit_Click);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
     AddHelpMenu(menuBar(), {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, [this] { ShowAboutBox(this); });
@@ -135,8 +135,8 @@ void MainWindow::buildMenus()
 
 QWidget* MainWindow::buildBannerStrip()
 {
-    QWidget* picture1 = strip(QStringLiteral("Picture1"), QStringLiteral("Banner"), kBannerHeight, colour::kDarkBlue);
-    LinkLabel* banner = AddPageLink(QStringLiteral("lblCorvaneBanner"), QString::fromLatin1(kBannerCaption),
+    QWidget* picture1 = strip(QStringLiteral("Picture1"), tr("Banner"), kBannerHeight, colour::kDarkBlue);
+    LinkLabel* banner = AddPageLink(QStringLiteral("lblCorvaneBanner"), tr(kBannerCaption),
                                     points::kLarge, Page::Home, picture1);
     SetTextColour(banner, kBannerText);
     banner->adjustSize();
@@ -147,8 +147,8 @@ QWidget* MainWindow::buildBannerStrip()
 
 QWidget* MainWindow::buildTitleStrip()
 {
-    QWidget* picture3 = strip(QStringLiteral("Picture3"), QStringLiteral("Title"), kTitleHeight, kLightGreen);
-    softwareName_ = new QLabel(QString::fromLatin1(kAppTitle), picture3);
+    QWidget* picture3 = strip(QStringLiteral("Picture3"), tr("Title"), kTitleHeight, kLightGreen);
+    softwareName_ = new QLabel(SharedText(kAppTitle), picture3);
     Name(softwareName_, QStringLiteral("lblSoftwareName"));
     softwareName_->setFont(VerdanaFont(points::kTitle));
     SetTextColour(softwareName_, colour::kDarkRed);
@@ -160,15 +160,15 @@ QWidget* MainWindow::buildTitleStrip()
 QWidget* MainWindow::buildCommandStrip()
 {
     QWidget* picture2 =
-        strip(QStringLiteral("Picture2"), QStringLiteral("Commands"), kCommandHeight, colour::kDarkBlue);
-    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), QString::fromLatin1(kBusinessOffer) + kMoreDetails,
+        strip(QStringLiteral("Picture2"), tr("Commands"), kCommandHeight, colour::kDarkBlue);
+    LinkLabel* offer = AddPageLink(QStringLiteral("Label8"), SharedText(kBusinessOffer) + SharedText(kMoreDetails),
                                    points::kText, Page::FullyBranded, picture2);
     SetTextColour(offer, colour::kWhite);
     offer->setWordWrap(true);
     offer_ = offer;
 
-    back_ = stripButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"), kBackWidth, picture2);
-    exit_ = stripButton(QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"), kExitWidth, picture2);
+    back_ = stripButton(QStringLiteral("cmdBack"), tr("&Back"), kBackWidth, picture2);
+    exit_ = stripButton(QStringLiteral("cmdMdiExit"), tr("&Exit"), kExitWidth, picture2);
     centreVertically(back_, kCommandHeight);
     centreVertically(exit_, kCommandHeight);
     connect(back_, &QPushButton::clicked, this, &MainWindow::cmdBack_Click);
@@ -183,7 +183,7 @@ void MainWindow::MDIForm_Load()
     readingFrame_ = area_->addSubWindow(readingWindow_, Qt::FramelessWindowHint);
     Name(readingFrame_, QStringLiteral("frmDisplayFrame"));
     // Screen readers speak a subwindow by its title; frameless, it shows none.
-    readingFrame_->setWindowTitle(QStringLiteral("Reading"));
+    readingFrame_->setWindowTitle(tr("Reading"));
     // The frame itself is no stop for Tab: focus coming round to the first
     // sphere would otherwise be announced a second time as "Reading".
     readingFrame_->setFocusPolicy(Qt::NoFocus);

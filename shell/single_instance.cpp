@@ -1,5 +1,7 @@
 #include "shell/single_instance.h"
 
+#include "kit/message_box.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -61,6 +63,12 @@ SingleInstance::SingleInstance(const QString& lockFileName)
 bool SingleInstance::anotherIsRunning() const
 {
     return anotherIsRunning_;
+}
+
+void SayAnotherIsRunning()
+{
+    MessageBox::inform(nullptr,
+                       QCoreApplication::translate("tavrin::SingleInstance", "Application is already running"));
 }
 
 } // namespace tavrin

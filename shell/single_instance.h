@@ -29,4 +29,8 @@ private:
     bool anotherIsRunning_;
 };
 
+// Tells the user that a copy is running already: all that a second copy
+// shows before it ends.
+void SayAnotherIsRunning();
+
 } // namespace tavrin
