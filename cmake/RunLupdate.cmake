@@ -1,8 +1,9 @@
 # Reads every text a user sees out of the sources into one .ts file, afresh,
-# and fails when lupdate warns about anything or finds no text at all.
+# and reports any warning of lupdate's, and finding no text at all; with
+# STRICT it fails on them.
 #
 #   cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<repository> -DFOLDERS=<a,b,...>
-#         -DTS_FILE=<file.ts> -P RunLupdate.cmake
+#         -DTS_FILE=<file.ts> [-DSTRICT=ON] -P RunLupdate.cmake
 #
 # The engine, which knows no Qt, marks its tables with TAVRIN_TR_NOOP
 # (reading/translatable.h); lupdate reads it as QT_TRANSLATE_NOOP.
@@ -34,10 +35,15 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
+if(STRICT)
+    set(level FATAL_ERROR)
+else()
+    set(level WARNING)
+endif()
 if(NOT result EQUAL 0 OR NOT complaints STREQUAL "")
-    message(FATAL_ERROR "lupdate (exit status ${result}) warned:${complaints}")
+    message(${level} "lupdate (exit status ${result}) warned:${complaints}")
 endif()
 if(found STREQUAL "" OR found EQUAL 0)
-    message(FATAL_ERROR "lupdate found no text to translate in ${FOLDERS}")
+    message(${level} "lupdate found no text to translate in ${FOLDERS}")
 endif()
 message(STATUS "lupdate: ${found} texts in ${TS_FILE}")

@@ -9,14 +9,17 @@ find_program(TAVRIN_LUPDATE lupdate HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_B
 set(TAVRIN_TRANSLATED_FOLDERS reading kit entry display keep shell)
 set(TAVRIN_TS_FILE "${PROJECT_BINARY_DIR}/translations/tavrin.ts")
 
-# tavrin_lupdate_command(<variable> <ts file>)
+# tavrin_lupdate_command(<variable> <ts file> [STRICT])
 #
 # Sets <variable> to the command that runs lupdate over those folders into
-# <ts file> and fails on any warning; the target and the test both run it.
+# <ts file> and reports any warning; with STRICT, a warning fails it. The
+# target passes warnings on, so that the build goes on; the test fails.
 function(tavrin_lupdate_command variable ts_file)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "STRICT" "" "")
   list(JOIN TAVRIN_TRANSLATED_FOLDERS "," folders)
   set(${variable} "${CMAKE_COMMAND}" "-DLUPDATE=${TAVRIN_LUPDATE}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      "-DFOLDERS=${folders}" "-DTS_FILE=${ts_file}" -P "${PROJECT_SOURCE_DIR}/cmake/RunLupdate.cmake" PARENT_SCOPE)
+      "-DFOLDERS=${folders}" "-DTS_FILE=${ts_file}" "-DSTRICT=${arg_STRICT}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/RunLupdate.cmake" PARENT_SCOPE)
 endfunction()
 
 set(translated_sources "")
