@@ -66,6 +66,8 @@ SearchEntry hexagramEntry(int number)
     return entryOf({number}, {HexagramName(number), lower.name, lower.image, upper.name, upper.image});
 }
 
+constexpr std::string_view kBlanks = " \t\r\n";
+
 constexpr std::array<SearchEntry (*)(int key), 4> kEntries = {sphereEntry, pathEntry, archangelEntry,
                                                               hexagramEntry};
 
@@ -103,35 +105,55 @@ bool isNumber(std::string_view word)
     return std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A word of digits names a page's number exactly ("2" is not 12); any other
-// word is found inside its words ("creat" finds "The Creative").
-bool answers(const SearchEntry& entry, std::string_view word)
+// No page's number has more than two digits.
+bool hasNumber(const SearchEntry& entry, std::string_view digits)
 {
-    if (isNumber(word) && word.size() <= 2)
-        return std::ranges::find(entry.numbers, std::stoi(std::string(word))) != entry.numbers.end();
-    return entry.words.find(word) != std::string::npos;
+    return digits.size() <= 2 && std::ranges::find(entry.numbers, std::stoi(std::string(digits))) != entry.numbers.end();
+}
+
+bool isWordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether `phrase` begins a word somewhere in the entry's words: "creat"
+// finds "The Creative", "chi chi" finds "Chi Chi After Completion" but not
+// "Ching" or "Wei Chi Before Completion".
+bool beginsAWord(const SearchEntry& entry, std::string_view phrase)
+{
+    const std::string& words = entry.words;
+    for (std::size_t at = words.find(phrase); at != std::string::npos; at = words.find(phrase, at + 1)) {
+        if (at == 0 || !isWordCharacter(words[at - 1]))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
+// A number in the query names the page's number exactly ("2" is not 12); the
+// rest of the query, its words joined by single spaces, must begin a word of
+// one of the page's values.
 bool Matches(PageRef ref, std::string_view query)
 {
     const SearchEntry* entry = entryFor(ref);
     if (!entry)
         return false;
     const std::string folded = FoldForSearch(query);
-    // Every word of the query must be answered.
-    std::size_t at = 0;
-    while (at < folded.size()) {
-        const std::size_t start = folded.find_first_not_of(" \t\r\n", at);
-        if (start == std::string::npos)
-            break;
-        const std::size_t end = std::min(folded.find_first_of(" \t\r\n", start), folded.size());
-        if (!answers(*entry, std::string_view(folded).substr(start, end - start)))
-            return false;
+    std::string phrase;
+    for (std::size_t at = folded.find_first_not_of(kBlanks); at != std::string::npos;
+         at = folded.find_first_not_of(kBlanks, at)) {
+        const std::size_t end = std::min(folded.find_first_of(kBlanks, at), folded.size());
+        const std::string_view word = std::string_view(folded).substr(at, end - at);
         at = end;
+        if (isNumber(word)) {
+            if (!hasNumber(*entry, word))
+                return false;
+        } else {
+            phrase += (phrase.empty() ? "" : " ") + std::string(word);
+        }
     }
-    return true;
+    return phrase.empty() || beginsAWord(*entry, phrase);
 }
 
 } // namespace tavrin::explore
