@@ -2,6 +2,8 @@
 
 #include "display/accessible_names.h"
 #include "display/apply_setting.h"
+#include "display/diagram_links.h"
+#include "display/pane_links.h"
 #include "display/sphere_keyboard.h"
 #include "display/tab_control.h"
 #include "display/text_look.h"
@@ -56,6 +58,7 @@ ReadingWindow::ReadingWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWin
     buildTabs();
     routeMouseMoves();
     letKeyboardWalkSpheres();
+    leadIntoTheExplorer();
     Form_Load();
 }
 
@@ -131,10 +134,20 @@ void ReadingWindow::routeMouseMoves()
 
 void ReadingWindow::letKeyboardWalkSpheres()
 {
-    new SphereKeyboard(diagram_, [this](int index) { lblClick_MouseMove(index); }, this);
+    new SphereKeyboard(
+        diagram_, [this](int index) { lblClick_MouseMove(index); },
+        [this](int index) { emit pageAsked({explore::PageKind::Sphere, index}); }, this);
     // The window still opens with the focus on the tab strip, not on the
     // first sphere, which would mark it before the user has moved.
     tabs_->setFocus();
+}
+
+void ReadingWindow::leadIntoTheExplorer()
+{
+    auto* diagramLinks = new DiagramLinks(diagram_, frame2_, this);
+    connect(diagramLinks, &DiagramLinks::pageAsked, this, &ReadingWindow::pageAsked);
+    paneLinks_ = new PaneLinks(this);
+    connect(paneLinks_, &PaneLinks::pageAsked, this, &ReadingWindow::pageAsked);
 }
 
 void ReadingWindow::Form_Load()
@@ -188,6 +201,7 @@ std::vector<WindowSetting> ReadingWindow::applySettings(const std::vector<Window
     // A card's picture frame reads the card's name, which may come later.
     for (QLabel* label : findChildren<QLabel*>())
         RefreshAccessibleName(label);
+    paneLinks_->refresh();
     return skipped;
 }
 

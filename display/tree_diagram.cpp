@@ -6,6 +6,7 @@
 #include "display/tree_geometry.h"
 #include "reading/control_names.h"
 #include "reading/reference_texts.h"
+#include "reading/sign_reading.h"
 #include "kit/look.h"
 
 #include <QLabel>
@@ -31,18 +32,19 @@ PathLine* addLine(QWidget* panel, const QString& name, const QLine& twips, int w
 void addPaths(QWidget* panel)
 {
     for (const tree::PathRow& row : tree::kPaths) {
-        const QString name = QString::fromStdString(control::PathLineName(row.upper, row.lower));
-        addLine(panel, name, row.line, tree::kPathWidth, tree::kUnmarked)
-            ->setAccessibleName(QStringLiteral("Path from %1 to %2")
-                                    .arg(SphereName(row.upper - 1), SphereName(row.lower - 1)));
+        const QString name = QString::fromStdString(control::PathLineName(row.upper(), row.lower()));
+        PathLine* line = addLine(panel, name, row.line, tree::kPathWidth, tree::kUnmarked);
+        line->setAccessibleName(
+            QStringLiteral("Path from %1 to %2").arg(SphereName(row.upper() - 1), SphereName(row.lower() - 1)));
+        line->setProperty(kPathProperty, row.number);
     }
 }
 
 // A label as wide as its caption, at (`left`, `top`) twips.
-QLabel* addFittedLabel(QWidget* panel, const QString& name, const char* caption, const TextLook& textLook, int left,
+QLabel* addFittedLabel(QWidget* panel, const QString& name, const QString& caption, const TextLook& textLook, int left,
                        int top)
 {
-    QLabel* label = AddLabel(panel, name, QString::fromUtf8(caption), textLook, QRect(left, top, 0, 0));
+    QLabel* label = AddLabel(panel, name, caption, textLook, QRect(left, top, 0, 0));
     label->setWordWrap(false);
     label->adjustSize();
     return label;
@@ -70,8 +72,11 @@ void addPathNames(QWidget* panel)
                                     tree::kPointerColour);
         pointer->setAccessibleName(QStringLiteral("Pointer to ") + QString::fromUtf8(row.caption));
     }
-    for (const tree::PathNameRow& row : tree::kPathNames)
-        addFittedLabel(panel, QString::fromLatin1(row.name), row.caption, look::kPathLabel, row.left, row.top);
+    for (const tree::PathNameRow& row : tree::kPathNames) {
+        addFittedLabel(panel, QString::fromLatin1(row.name), QString::fromUtf8(row.caption), look::kPathLabel, row.left,
+                       row.top)
+            ->setProperty(kPathProperty, row.path);
+    }
 }
 
 void addTrumps(QWidget* panel)
@@ -79,8 +84,9 @@ void addTrumps(QWidget* panel)
     for (const SunSign sign : kAllSigns) {
         const tree::TrumpRow& row = tree::TrumpOf(sign);
         const QString name = QString::fromStdString(control::TrumpLabelName(sign));
-        QLabel* label = addFittedLabel(panel, name, row.caption, look::kTrumpLabel, row.left, row.top);
+        QLabel* label = addFittedLabel(panel, name, tree::TrumpCaption(sign), look::kTrumpLabel, row.left, row.top);
         label->resize(label->width(), qMax(label->height(), Twips(tree::kTrumpHeight)));
+        label->setProperty(kPathProperty, ReadingFor(sign).path->number);
         label->hide();
     }
 }

@@ -123,7 +123,7 @@ QString treeCaption(const SignReading& reading)
     return QStringLiteral("Marked in colour: your spheres, %1 and %2, and the %3 that joins them. "
                           "The tarot trump of your path is %4.")
         .arg(text(reading.sphereOne->name), text(reading.sphereTwo->name), text(reading.path->pathName),
-             QString::fromUtf8(tree::TrumpOf(reading.sign).caption));
+             tree::TrumpCaption(reading.sign));
 }
 
 } // namespace

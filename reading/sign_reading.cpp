@@ -32,30 +32,30 @@ const std::vector<SphereAttributes> kSpheres = {
 // One path per sign, in zodiac order. Capitals and full stops vary between
 // rows and are shown as they stand.
 const std::array<PathAttributes, 12> kPaths = {{
-    {SunSign::Aries, "Path Of He", "Heh, which means window", "Connecting path between Chokmah and Tiphereth", "Mars",
-     "Natural intelligence", "Light blue", "Fire"},
-    {SunSign::Taurus, "Path Of Vau", "Vau, which means nail", "Connecting path between Chokmah and Chesed", "Venus",
-     "Triumphal intelligence", "Indigo", "Earth"},
-    {SunSign::Gemini, "Path Of Zaini", "Zain, which means sword or the male sex organ",
-     "Connecting path between Binah and Tiphereth", "Mercury", "Disposing intelligence", "Mauve", "Air"},
-    {SunSign::Cancer, "Path Of Cheth", "Cheth, which means chariot", "Connecting path between Binah and Gevurah",
-     "Moon", "Influencing Intelligence", "Maroon", "Water"},
-    {SunSign::Leo, "Path Of Teth", "Teth, which means coiled serpent", "Connecting path between Chesed and Gevurah",
-     "Sun", "Spiritual Intelligence", "Deep purple", "Air"},
-    {SunSign::Virgo, "Path Of Yod", "Yod, which means sperm of God.", "Connecting path between Chesed and Tiphereth",
-     "Mercury", "Willful Intelligence", "Slate gray", "Air"},
-    {SunSign::Libra, "Path Of Lamed", "Lamed, which means to teach.", "Connecting path between Gevurah and Tiphereth",
-     "Venus", "Faithful Intelligence", "Blue", "Air"},
-    {SunSign::Scorpio, "Path Of Nun", "Nun, which means fish.", "Connecting path between Tiphereth and Netzach", "Mars",
-     "Imaginative Intelligence", "Brown", "Fire"},
-    {SunSign::Sagittarius, "Path Of Samekh", "Samekh, which means trust and closeness.",
-     "Connecting path between Tiphereth and Yesod", "Jupiter", "Tentative Intelligence", "Yellow", "Fire"},
-    {SunSign::Capricorn, "Path Of Ayin", "Ayin, which means eye", "Connecting path between Tiphereth and Hod", "Saturn",
-     "Renovating intelligence", "Black", "Earth"},
-    {SunSign::Aquarius, "Path Of Tzaddi", "Tzaddi, which means hook.", "Connecting path between Netzach and Yesod",
-     "Uranus / Saturn", "Constituting Intelligence", "Red", "Earth"},
-    {SunSign::Pisces, "Path Of Qoph", "Qoph, which means back of the head",
-     "Connecting path between Netzach and Malkhuth", "Moon", "Corporeal Intelligence", "Buff", "Water"},
+    {SunSign::Aries, 15, "Path Of He", "Heh, which means window", "Connecting path between Chokmah and Tiphereth", "Mars",
+     "Natural intelligence", "Light blue", "Fire", "The Emperor"},
+    {SunSign::Taurus, 16, "Path Of Vau", "Vau, which means nail", "Connecting path between Chokmah and Chesed", "Venus",
+     "Triumphal intelligence", "Indigo", "Earth", "The Hierophant"},
+    {SunSign::Gemini, 17, "Path Of Zaini", "Zain, which means sword or the male sex organ",
+     "Connecting path between Binah and Tiphereth", "Mercury", "Disposing intelligence", "Mauve", "Air", "The Lovers"},
+    {SunSign::Cancer, 18, "Path Of Cheth", "Cheth, which means chariot", "Connecting path between Binah and Gevurah",
+     "Moon", "Influencing Intelligence", "Maroon", "Water", "The Chariot"},
+    {SunSign::Leo, 19, "Path Of Teth", "Teth, which means coiled serpent", "Connecting path between Chesed and Gevurah",
+     "Sun", "Spiritual Intelligence", "Deep purple", "Air", "Strength"},
+    {SunSign::Virgo, 20, "Path Of Yod", "Yod, which means sperm of God.", "Connecting path between Chesed and Tiphereth",
+     "Mercury", "Willful Intelligence", "Slate gray", "Air", "The Hermit"},
+    {SunSign::Libra, 22, "Path Of Lamed", "Lamed, which means to teach.", "Connecting path between Gevurah and Tiphereth",
+     "Venus", "Faithful Intelligence", "Blue", "Air", "Justice"},
+    {SunSign::Scorpio, 24, "Path Of Nun", "Nun, which means fish.", "Connecting path between Tiphereth and Netzach", "Mars",
+     "Imaginative Intelligence", "Brown", "Fire", "Death"},
+    {SunSign::Sagittarius, 25, "Path Of Samekh", "Samekh, which means trust and closeness.",
+     "Connecting path between Tiphereth and Yesod", "Jupiter", "Tentative Intelligence", "Yellow", "Fire", "Temperance"},
+    {SunSign::Capricorn, 26, "Path Of Ayin", "Ayin, which means eye", "Connecting path between Tiphereth and Hod", "Saturn",
+     "Renovating intelligence", "Black", "Earth", "The Devil"},
+    {SunSign::Aquarius, 28, "Path Of Tzaddi", "Tzaddi, which means hook.", "Connecting path between Netzach and Yesod",
+     "Uranus / Saturn", "Constituting Intelligence", "Red", "Earth", "The Star"},
+    {SunSign::Pisces, 29, "Path Of Qoph", "Qoph, which means back of the head",
+     "Connecting path between Netzach and Malkhuth", "Moon", "Corporeal Intelligence", "Buff", "Water", "The Moon"},
 }};
 
 // The cards a reading can show, by King Wen number.
@@ -107,22 +107,13 @@ const SphereAttributes* sphereNamed(std::string_view name)
     return it == kSpheres.end() ? nullptr : &*it;
 }
 
-HexagramCard loadCard(int number)
-{
-    char key[16];
-    std::snprintf(key, sizeof key, "hexagrams/%02d", number);
-    std::vector<std::string> parts = Paragraphs(ContentText(key));
-    parts.resize(4);
-    return {number, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3])};
-}
-
 std::vector<SignReading> buildReadings()
 {
     std::vector<SignReading> readings;
     for (const SignRow& row : kSignRows) {
         readings.push_back({row.sign, sphereNamed(row.sphereOne), sphereNamed(row.sphereTwo),
                             &kPaths[static_cast<std::size_t>(row.sign)], row.pathCards, row.sphereOneCardName,
-                            row.sphereTwoCardName, ContentText("personality/" + SignFileName(SignName(row.sign)))});
+                            row.sphereTwoCardName, ContentText("personality/" + TextFileName(SignName(row.sign)))});
     }
     return readings;
 }
@@ -160,10 +151,22 @@ const std::vector<HexagramCard>& HexagramCards()
     static const std::vector<HexagramCard> cards = [] {
         std::vector<HexagramCard> all;
         for (int number : kCardNumbers)
-            all.push_back(loadCard(number));
+            all.push_back(WrittenCard(number).value_or(HexagramCard{number, {}, {}, {}, {}}));
         return all;
     }();
     return cards;
+}
+
+std::optional<HexagramCard> WrittenCard(int number)
+{
+    char key[24];
+    std::snprintf(key, sizeof key, "hexagrams/%02d", number);
+    const std::string_view text = ContentText(key);
+    if (text.empty())
+        return std::nullopt;
+    std::vector<std::string> parts = Paragraphs(text);
+    parts.resize(4);
+    return HexagramCard{number, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3])};
 }
 
 const HexagramCard* FindHexagramCard(int number)

@@ -1,3 +1,4 @@
+#include "reading/content_texts.h"
 #include "reading/reference_texts.h"
 #include "reading/sign_reading.h"
 
@@ -73,7 +74,9 @@ TEST(ReferenceTexts, ArchangelsAreKeyedByTheirSphere)
         SCOPED_TRACE("archangel of sphere " + std::to_string(sphere));
         expectParagraph(ReferenceTexts::Get().archangel(sphere), archangels[sphere - 1]);
     }
-    EXPECT_EQ(ReferenceTexts::Get().archangel(0), "");
+    // Keter's archangel has a file of its own, which a reading never shows.
+    EXPECT_EQ(ReferenceTexts::Get().archangel(0), ContentText("archangels/metatron"));
+    EXPECT_EQ(ReferenceTexts::Get().archangel(-1), "");
     EXPECT_EQ(ReferenceTexts::Get().archangel(10), "");
 }
 
