@@ -46,6 +46,7 @@ private:
     {
         auto* window = new MainWindow(&form_);
         connect(window, &MainWindow::exploreRequested, &explorer_, &ExplorerCommand::openIndex);
+        connect(window->readingWindow(), &ReadingWindow::pageAsked, &explorer_, &ExplorerCommand::openPage);
         return window;
     }
 

@@ -241,6 +241,34 @@ TEST_F(ExploreMenus, TheExplorerStaysThroughBackAndClosesWithTheProgram)
     EXPECT_FALSE(explorer->isVisible()) << "Exit left the explorer open";
 }
 
+// The reading's diagram leads into the explorer: the first click makes it,
+// the next turns its page; the reading stays as it is.
+TEST_F(ExploreMenus, TheReadingsDiagramOpensItsPagesInTheOneExplorer)
+{
+    showReading();
+    const auto clickOn = [](QWidget* control) {
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    };
+    clickOn(mainChild<QLabel>("lblPathOfZain"));
+    ASSERT_NE(theExplorer(), nullptr);
+    EXPECT_TRUE(theExplorer()->isVisible());
+    EXPECT_EQ(theExplorer()->currentPage(), (PageRef{PageKind::Path, 17}));
+
+    QLabel* tiphereth = nullptr;
+    for (QLabel* sphere : mainWindow()->findChildren<QLabel*>("lblClick")) {
+        if (sphere->property("index") == 5)
+            tiphereth = sphere;
+    }
+    clickOn(tiphereth);
+    EXPECT_EQ(explorers().size(), 1);
+    EXPECT_EQ(theExplorer()->currentPage(), (PageRef{PageKind::Sphere, 5}));
+    EXPECT_EQ(theExplorer()->windowTitle(), "Tiphereth - Tavrin v1.20");
+    theExplorer()->goBack();
+    EXPECT_EQ(theExplorer()->currentPage(), (PageRef{PageKind::Path, 17}));
+    EXPECT_TRUE(mainWindow()->isVisible());
+}
+
 TEST_F(ExploreMenus, ClosingTheEntryFormEndsTheProgramWithTheExplorerOpen)
 {
     formChild<QAction>("mnuExploreTree")->trigger();
