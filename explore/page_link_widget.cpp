@@ -8,8 +8,6 @@
 namespace tavrin::explore {
 namespace {
 
-constexpr int kFocusMargin = 2; // room for the focus frame around the text
-
 // What a screen reader meets: a link, spoken by its text, that it can
 // follow (its first action) or focus.
 class LinkAccessible : public QAccessibleWidget {
@@ -66,7 +64,7 @@ PageLinkWidget::PageLinkWidget(const QString& text, PageRef target, QWidget* par
 QSize PageLinkWidget::sizeHint() const
 {
     const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
-    return text + QSize(2 * kFocusMargin, 2 * kFocusMargin);
+    return text + QSize(2 * kLinkMargin, 2 * kLinkMargin);
 }
 
 QSize PageLinkWidget::minimumSizeHint() const
@@ -81,7 +79,7 @@ void PageLinkWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor colour = palette().color(QPalette::WindowText);
     painter.setPen(colour);
-    painter.drawText(rect().adjusted(kFocusMargin, kFocusMargin, -kFocusMargin, -kFocusMargin),
+    painter.drawText(rect().adjusted(kLinkMargin, kLinkMargin, -kLinkMargin, -kLinkMargin),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (hasFocus()) {
         painter.setPen(QPen(colour, 1, Qt::DotLine));

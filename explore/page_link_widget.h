@@ -6,6 +6,9 @@
 
 namespace tavrin::explore {
 
+// Room around a link's text for its focus frame, in pixels.
+inline constexpr int kLinkMargin = 2;
+
 // A link to another page of the explorer: underlined text that takes the
 // focus by Tab, follows on a click, Enter, Return or Space, and is a link
 // (not a button) to a screen reader.

@@ -84,6 +84,10 @@ void PageView::addField(QGridLayout* grid, int row, const PageField& field)
     // The caption stays on one line; the value wraps beside it.
     caption->setWordWrap(false);
     QWidget* value = field.links.empty() ? fieldValue(row, field) : fieldLinks(row, field);
+    // A link's text stands inside the room for its focus frame; the caption
+    // keeps level with it.
+    if (!field.links.empty())
+        caption->setContentsMargins(0, kLinkMargin, 0, 0);
     caption->setBuddy(value);
     grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(value, row, 1);
