@@ -29,7 +29,8 @@ namespace {
 // screen of 1024x600 as much as that leaves.
 constexpr QSize kOpeningSize{960, 680};
 constexpr QSize kSmallest{560, 360};
-constexpr int kIndexWidth = 270;
+constexpr int kFrameRoom = 60; // the window manager's title bar and borders
+constexpr int kIndexWidth = 300;
 
 PageKind kindOf(ExploreIndex index)
 {
@@ -73,12 +74,27 @@ ExplorerWindow::ExplorerWindow(QWidget* parent)
     setCentralWidget(central);
 
     setMinimumSize(kSmallest);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    resize(screen ? kOpeningSize.boundedTo(screen->availableGeometry().size()) : kOpeningSize);
+    fitScreen();
     // The mouse's back and forward buttons step wherever the pointer is in
     // the window, over controls that would keep the press to themselves.
     qApp->installEventFilter(this);
     updateCommands();
+}
+
+// A screen with no room for the window at its opening size and its frame
+// (1024x600, or a larger one scaled) gets it maximized: the window manager
+// then fits it, frame and all, into what the desktop leaves free.
+void ExplorerWindow::fitScreen()
+{
+    resize(kOpeningSize);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size();
+    if (room.width() < kOpeningSize.width() || room.height() < kOpeningSize.height() + kFrameRoom) {
+        resize(kOpeningSize.boundedTo(room));
+        setWindowState(Qt::WindowMaximized);
+    }
 }
 
 void ExplorerWindow::buildMenus()

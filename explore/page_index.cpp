@@ -62,6 +62,8 @@ PageIndex::PageIndex(QWidget* parent)
         heading->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         for (const PageRef page : PagesOf(row.kind)) {
             auto* entry = new QTreeWidgetItem(heading, {EngineText(IndexEntry(page))});
+            // A long hexagram name may be cut at the index's width.
+            entry->setToolTip(0, entry->text(0));
             entry->setData(0, kKindRole, static_cast<int>(page.kind));
             entry->setData(0, kKeyRole, page.key);
         }
