@@ -100,6 +100,11 @@ TEST_P(EveryPage, ShowsItsTitleFieldsAndTextsInFull)
         expectShownInFull(element("lblText", at), Q(text.heading));
     }
     EXPECT_EQ(element("lblText", static_cast<int>(page.texts.size())), nullptr) << "more texts shown than written";
+
+    // A screen reader has a name for everything the page shows.
+    EXPECT_FALSE(view()->accessibleName().isEmpty());
+    for (const QWidget* part : view()->findChildren<QWidget*>())
+        EXPECT_FALSE(part->accessibleName().isEmpty()) << part->objectName().toStdString();
 }
 
 // Tab from the search box walks every link of the page in order; Enter on

@@ -2,6 +2,7 @@
 // keys, buttons, the menu and the mouse, and Copy Page.
 #include "tests/explore/explorer_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -127,6 +128,47 @@ TEST_F(ExplorerTest, ThePageShownIsMarkedInTheIndex)
     window->goBack();
     open(kKan);
     EXPECT_EQ(index()->currentItem()->text(0), entryText(kKan));
+}
+
+// A screen reader meets a link as a link, spoken by its text, that takes the
+// focus and that it can follow.
+TEST_F(ExplorerTest, LinksAreLinksToAScreenReader)
+{
+    open(kTiphereth);
+    const QList<PageLinkWidget*> onPage = links();
+    ASSERT_FALSE(onPage.isEmpty());
+    for (PageLinkWidget* link : onPage) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Link) << link->text().toStdString();
+        EXPECT_EQ(reader->text(QAccessible::Name), link->text());
+        EXPECT_FALSE(reader->text(QAccessible::Description).isEmpty());
+        EXPECT_TRUE(reader->state().focusable);
+        ASSERT_NE(reader->actionInterface(), nullptr);
+        EXPECT_EQ(reader->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    }
+    const PageRef target = onPage.back()->target();
+    QAccessible::queryAccessibleInterface(onPage.back())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(window->currentPage(), target);
+}
+
+// The search box, the index and its entries, as a screen reader names them.
+TEST_F(ExplorerTest, TheIndexAndSearchAreNamedForAScreenReader)
+{
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QLineEdit>("txtSearch"));
+    EXPECT_EQ(box->text(QAccessible::Name), "Search");
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(index());
+    EXPECT_EQ(tree->text(QAccessible::Name), "Index");
+    QStringList read;
+    for (int i = 0; i < tree->childCount(); ++i)
+        read.append(tree->child(i)->text(QAccessible::Name));
+    for (const QString& expected : {QStringLiteral("Spheres"), QStringLiteral("Hexagrams"), entryText(kKan),
+                                    entryText(kAleph), entryText(kMetatron)})
+        EXPECT_TRUE(read.contains(expected)) << expected.toStdString();
 }
 
 // Back and Forward, each way of asking for them, through a history of
