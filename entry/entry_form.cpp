@@ -3,6 +3,7 @@
 #include "entry/birth_entry_check.h"
 #include "entry/name_box.h"
 #include "kit/end_application.h"
+#include "kit/explore_menu.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
@@ -139,6 +140,7 @@ void EntryForm::buildMenus()
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    AddExploreMenu(bar, [this](ExploreIndex index) { emit exploreRequested(index); });
     AddHelpMenu(bar, {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")}, [this] { emit aboutRequested(); });
 }
 

@@ -3,6 +3,7 @@
 #include "display/reading_window.h"
 #include "keep/keep_commands.h"
 #include "kit/end_application.h"
+#include "kit/explore_menu.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
@@ -130,6 +131,7 @@ void MainWindow::buildMenus()
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::cmdMdiExit_Click);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
+    AddExploreMenu(menuBar(), [this](ExploreIndex index) { emit exploreRequested(index); });
     AddHelpMenu(menuBar(), {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, [this] { ShowAboutBox(this); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/explore_menu.h"
 #include "reading/birth_entry.h"
 #include "reading/sun_sign.h"
 
@@ -37,6 +38,10 @@ public:
 
     void cmdBack_Click();
     void cmdMdiExit_Click();
+
+signals:
+    // An item of the Explore menu was chosen: the explorer on that index.
+    void exploreRequested(tavrin::ExploreIndex index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
