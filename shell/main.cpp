@@ -25,6 +25,10 @@ int main(int argc, char* argv[])
         tavrin::MessageBox::inform(nullptr, QStringLiteral("Application is already running"));
         return 0;
     }
+    // Nowhere to keep a lock: this copy runs, but not without saying that
+    // it could not check.
+    if (!instance.holdsLock())
+        tavrin::MessageBox::inform(nullptr, tavrin::SingleInstance::noLockMessage());
 
     // The entry form is hidden while a reading is shown; the program ends
     // only through EndApplication.
