@@ -151,16 +151,29 @@ SingleInstance::SingleInstance(const QStringList& lockFileNames)
         if (outcome == Outcome::CannotMake)
             continue;
         anotherIsRunning_ = outcome == Outcome::HeldElsewhere;
+        path_ = QFile::encodeName(fileName);
         return;
     }
 }
 
-// Closing the file lets go of the lock. The file stays: removing it could
-// let a copy that opened it just before lock a file no longer in its place.
+// The file goes with the lock, while this copy holds the folder: a copy that
+// starts meanwhile either opens it before (and finds it locked) or makes a
+// new one, never locks a file no longer in its place.
 SingleInstance::~SingleInstance()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    if (fd_ < 0)
+        return;
+    const int folderFd = open(folderOf(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0)
+        lockFolder(folderFd);
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd_, &held) == 0 && lstat(path_.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        unlink(path_.constData());
+    close(fd_);
+    if (folderFd >= 0)
+        close(folderFd);
 }
 
 bool SingleInstance::anotherIsRunning() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
     static QString noLockMessage();
 
 private:
+    QByteArray path_;
     int fd_ = -1;
     bool anotherIsRunning_ = false;
 };

@@ -41,6 +41,7 @@ TEST_F(SingleInstanceTest, RefusesASecondCopyOnlyWhileTheFirstRuns)
         EXPECT_TRUE(second.anotherIsRunning());
         EXPECT_FALSE(second.holdsLock());
     }
+    EXPECT_FALSE(QFileInfo::exists(lockFileName)) << "the lock file outlived its copy";
     const SingleInstance afterTheFirstEnded(lockFileNames);
     EXPECT_FALSE(afterTheFirstEnded.anotherIsRunning());
 }
