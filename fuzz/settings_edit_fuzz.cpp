@@ -90,7 +90,7 @@ void Run(Harness& h, const QByteArray& text)
         Check(cut.isEmpty(), "without our line nothing is cut", detail);
         const QByteArray line = key.toLatin1().toPercentEncoding() + '=' + spelled;
         bool added = false;
-        for (const QByteArray eol : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
             for (const QByteArray& insert :
                  {eol + line, "[Settings]" + eol + line + eol, eol + "[Settings]" + eol + line + eol,
                   eol + eol + "[Settings]" + eol + line + eol})
