@@ -72,6 +72,7 @@ new_sandbox() {
     mkdir -p "$TMPDIR"
     settings_file=$XDG_CONFIG_HOME/$app_name.ini
     program_path=$PATH
+    file_size_limit=unlimited
     kept=()
     fingerprints=()
     rm -f "$root"/out.*
@@ -80,7 +81,7 @@ new_sandbox() {
 # Starts the program with $program_path as its PATH; its process id goes into
 # the variable named $1.
 start_program() {
-    PATH=$program_path "$program" >"$root/out.$1" 2>&1 &
+    (ulimit -f "$file_size_limit" && PATH=$program_path exec "$program") >"$root/out.$1" 2>&1 &
     eval "$1=$!"
 }
 
@@ -488,6 +489,11 @@ settings-file)
         'several megabytes, a stale date' 'write_store 150000 "$stale" >"$settings_file"'
     check=works_and_holds_today
     run_variants 'empty' ': >"$settings_file"'
+    # The store of 20 KB, without a date, cannot be written under a limit of
+    # 8 KB: the write fails and the program runs on (SIGXFSZ would end it).
+    check=works_and_keeps
+    run_variants 'a file-size limit below the store' \
+        'write_store 600 "" >"$settings_file"; keep "$settings_file"; file_size_limit=8'
     check=answer_no_changes_only_the_date
     run_variants 'almost a megabyte, a stale date' 'write_store 25000 "$stale" >"$settings_file"'
     ;;

@@ -15,6 +15,11 @@
 #include <ostream>
 #include <random>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace tavrin::testing {
 namespace {
 
@@ -210,6 +215,8 @@ QMap<QString, QByteArray> Fingerprint(const QString& root)
         QFile file(name);
         if (it.fileInfo().isDir())
             entries[name] = "folder";
+        else if (!it.fileInfo().isFile())
+            entries[name] = "neither file nor folder"; // a FIFO would block the open
         else
             entries[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     }
@@ -241,7 +248,31 @@ struct NoStoreCase {
     friend void PrintTo(const NoStoreCase& row, std::ostream* out) { *out << row.name; }
 };
 
+// Opened to read, a FIFO would wait for a writer for ever; a socket cannot be
+// opened at all.
+QString SpecialFileAsTheStore(const QString& root, const std::function<bool(const QByteArray&)>& make)
+{
+    EXPECT_TRUE(make(QFile::encodeName(root + u'/' + StoreFileName())));
+    return root;
+}
+
 const NoStoreCase kNoStoreCases[] = {
+    {"a FIFO in the file's place",
+     [](const QString& root) {
+         return SpecialFileAsTheStore(root, [](const QByteArray& path) { return mkfifo(path.constData(), 0600) == 0; });
+     }},
+    {"a socket in the file's place",
+     [](const QString& root) {
+         return SpecialFileAsTheStore(root, [](const QByteArray& path) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+             const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             close(fd);
+             return bound;
+         });
+     }},
     {"a file in the folder's place",
      [](const QString& root) {
          QFile file(root + QStringLiteral("/config"));

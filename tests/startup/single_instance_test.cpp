@@ -11,8 +11,11 @@
 #include <csignal>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -221,6 +224,38 @@ TEST_P(LockFallbackTest, TheNextPlaceHoldsTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LockFallbackTest, ::testing::ValuesIn(kFallbackCases), [](const auto& test) { return RowName(test.param.name); });
+
+// A copy stuck while it holds the lock's folder (the lock of a moment while
+// it looks at the lock's place) holds up the next one by a second at most;
+// the next one then decides by the lock itself. The alarm turns a wait
+// without end into a failure.
+TEST_F(SingleInstanceTest, AFolderHeldByAStuckCopyDelaysTheDecisionOnly)
+{
+    const int folderFd = open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderFd, 0);
+    ASSERT_EQ(flock(folderFd, LOCK_EX), 0);
+    for (const bool firstRuns : {false, true}) {
+        SCOPED_TRACE(firstRuns ? "a first copy runs" : "no copy runs");
+        std::optional<SingleInstance> first;
+        if (firstRuns) {
+            ASSERT_EQ(flock(folderFd, LOCK_UN), 0);
+            first.emplace(lockFileNames);
+            ASSERT_EQ(flock(folderFd, LOCK_EX), 0);
+        }
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            alarm(10);
+            const SingleInstance next(lockFileNames);
+            _exit(next.anotherIsRunning() ? 2 : next.holdsLock() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the next copy waited without end";
+        EXPECT_EQ(WEXITSTATUS(status), firstRuns ? 2 : 0);
+    }
+    close(folderFd);
+}
 
 TEST_F(SingleInstanceTest, WhereNoLockCanBeMadeTheCopyRunsAndKnowsIt)
 {
