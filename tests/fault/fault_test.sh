@@ -316,6 +316,14 @@ locked_in_the_cache() {
     umount "$XDG_RUNTIME_DIR"
 }
 
+# No lock can be made anywhere: the program says so, then runs.
+says_so_then_works() {
+    start_program first
+    wait_until shows_alone "$first" "$box_title" || fail "no message alone but: $(windows_of "$first")"
+    xdotool windowfocus --sync "$shown" key Return
+    check_works "$first"
+}
+
 # Peak memory (VmHWM, kB) of process $1.
 peak_kb() {
     awk '/^VmHWM:/ {print $2}' "/proc/$1/status"
@@ -512,6 +520,10 @@ runtime)
         'XDG_RUNTIME_DIR names no folder' 'export XDG_RUNTIME_DIR=$work/gone' \
         'XDG_RUNTIME_DIR a file' 'file_in_place_of "$XDG_RUNTIME_DIR"; keep "$XDG_RUNTIME_DIR"' \
         'XDG_RUNTIME_DIR below /dev/null' 'export XDG_RUNTIME_DIR=/dev/null/runtime'
+    # /proc/self/fdinfo takes no file, not even from root.
+    check=says_so_then_works
+    run_variants 'no folder that takes a lock' \
+        'export XDG_RUNTIME_DIR=/proc/self/fdinfo TMPDIR=/proc/self/fdinfo XDG_CACHE_HOME=/proc/self/fdinfo'
     ;;
 browser)
     # The program's PATH holds only $work/bin.
