@@ -58,10 +58,10 @@ WholeFileStepWatcher& stepWatcher()
     return watcher;
 }
 
-void reach(WholeFileStep step)
+// 0, or the error a test makes the step meet.
+int reach(WholeFileStep step)
 {
-    if (stepWatcher())
-        stepWatcher()(step);
+    return stepWatcher() ? stepWatcher()(step) : 0;
 }
 
 // The folder part of a path, ending in '/', or nothing for a bare name.
@@ -174,7 +174,8 @@ int writeAll(int fd, QByteArrayView bytes)
 {
     constexpr qsizetype kChunk = 64 * 1024;
     while (!bytes.isEmpty()) {
-        reach(WholeFileStep::Write);
+        if (const int injected = reach(WholeFileStep::Write))
+            return injected;
         const ssize_t written = write(fd, bytes.data(), std::min(bytes.size(), kChunk));
         if (written < 0 && errno == EINTR)
             continue;
@@ -191,11 +192,10 @@ int writeAll(int fd, QByteArrayView bytes)
 int fillAndClose(int fd, QByteArrayView bytes, const Existing& existing)
 {
     int error = writeAll(fd, bytes);
-    if (error == 0) {
-        reach(WholeFileStep::Sync);
-        if (fsync(fd) != 0)
-            error = errno;
-    }
+    if (error == 0)
+        error = reach(WholeFileStep::Sync);
+    if (error == 0 && fsync(fd) != 0)
+        error = errno;
     if (error == 0 && existing.exists) {
         // The owner is ours already (see lookAt); the group where we may,
         // else the file keeps ours.
@@ -242,17 +242,17 @@ FileTarget WriteWholeFile(const QString& chosen, QByteArrayView bytes)
         return target;
     }
     int error = fillAndClose(fd, bytes, existing);
-    if (error == 0) {
-        reach(WholeFileStep::Rename);
-        if (rename(temporary.constData(), path.constData()) != 0)
-            error = errno;
-    }
+    if (error == 0)
+        error = reach(WholeFileStep::Rename);
+    if (error == 0 && rename(temporary.constData(), path.constData()) != 0)
+        error = errno;
     if (error != 0) {
         unlink(temporary.constData());
         target.problem = errorText(error);
         return target;
     }
     syncFolder(path);
+    // Nothing can fail any more: the file is in place.
     reach(WholeFileStep::Done);
     return target;
 }

@@ -34,11 +34,14 @@ FileTarget WholeFileTarget(const QString& chosen);
 // come back as an error (the program does so at start).
 FileTarget WriteWholeFile(const QString& chosen, QByteArrayView bytes);
 
-// The steps of WriteWholeFile, for tests that stop the process at each.
+// The steps of WriteWholeFile, for tests that stop the process at each or
+// make one fail.
 enum class WholeFileStep { Write, Sync, Rename, Done };
-using WholeFileStepWatcher = std::function<void(WholeFileStep)>;
 // Called before every write of a chunk, before the sync and the rename, and
-// once the file is in place. An empty watcher removes it.
+// once the file is in place; returns 0, or an error number (errno) that the
+// step then fails with, as if the system had returned it (not at Done).
+using WholeFileStepWatcher = std::function<int(WholeFileStep)>;
+// An empty watcher removes it.
 void SetWholeFileStepWatcher(WholeFileStepWatcher watcher);
 
 } // namespace tavrin

@@ -116,10 +116,11 @@ TEST_F(StoreWriteFaultTest, AKillAtAnyStepLeavesTheOldFileOrTheNewOneWhole)
         if (child == 0) {
             int reached = 0;
             SetWholeFileStepWatcher([&](WholeFileStep kind) {
-                if (reached++ < step)
-                    return;
-                [[maybe_unused]] const ssize_t told = write(pipeEnds[1], &kind, sizeof kind);
-                raise(SIGKILL);
+                if (reached++ == step) {
+                    [[maybe_unused]] const ssize_t told = write(pipeEnds[1], &kind, sizeof kind);
+                    raise(SIGKILL);
+                }
+                return 0;
             });
             _exit(WriteSetting(kKey, kToday.toString(QStringLiteral("yyyy-MM-dd"))) ? 0 : 1);
         }

@@ -233,6 +233,41 @@ TEST_P(WholeFileTargetTest, WritesTheTargetWholeOrRefusesAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Targets, WholeFileTargetTest, ::testing::ValuesIn(kTargetCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
+// A write, the sync or the rename failing (a disk error, a full disk, a
+// file system that reports it only at the sync): the old file stays, the
+// reason is said, and nothing is left beside it.
+TEST(WholeFileFailureTest, AFailedStepLeavesTheOldFileAndSaysWhy)
+{
+    struct Case {
+        WholeFileStep step;
+        int error;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {WholeFileStep::Write, ENOSPC, "There is no room left on the disk"},
+        {WholeFileStep::Write, EFBIG, "The file would be larger than this system allows"},
+        {WholeFileStep::Sync, EIO, "The disk reported an error"},
+        {WholeFileStep::Sync, EDQUOT, "There is no room left on the disk"},
+        {WholeFileStep::Rename, EROFS, "The disk is read-only"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("reading.pdf"));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.problem);
+        put(fileName, kOld, 0640);
+        SetWholeFileStepWatcher([&](WholeFileStep step) { return step == row.step ? row.error : 0; });
+        const FileTarget written = WriteWholeFile(fileName, kNew);
+        SetWholeFileStepWatcher({});
+
+        EXPECT_EQ(written.problem, QString::fromUtf8(row.problem));
+        EXPECT_EQ(bytesOf(fileName), kOld);
+        EXPECT_EQ(modeOf(fileName), 0640u);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("reading.pdf")});
+    }
+}
+
 // As root the file could be written, but it would become root's, and its
 // owner could no longer change it.
 TEST(WholeFileOwnerTest, RootRefusesAnotherUsersFileAndKeepsItsOwnersGroup)
