@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write that passes it, which the
+    // program reports, instead of killing the process mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The lock and the settings store are both named after the executable.
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
@@ -20,6 +25,10 @@ int main(int argc, char* argv[])
         tavrin::MessageBox::inform(nullptr, QStringLiteral("Application is already running"));
         return 0;
     }
+    // Nowhere to keep a lock: this copy runs, but not without saying that
+    // it could not check.
+    if (!instance.holdsLock())
+        tavrin::MessageBox::inform(nullptr, tavrin::SingleInstance::noLockMessage());
 
     // The entry form is hidden while a reading is shown; the program ends
     // only through EndApplication.

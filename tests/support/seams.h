@@ -8,12 +8,12 @@
 #include "keep/keep_dialogs.h"
 #include "kit/end_application.h"
 #include "kit/message_box.h"
+#include "kit/settings_store.h"
 #include "kit/today.h"
 #include "kit/web_page.h"
 
 #include <QDate>
 #include <QPrinter>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,8 +26,7 @@ class Seams {
 public:
     explicit Seams(std::optional<QDate> today = std::nullopt)
     {
-        for (const auto format : {QSettings::IniFormat, QSettings::NativeFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder_.path());
+        SetSettingsFolderForTesting(settingsFolder_.path());
         MessageBox::setHandler([this](const MessageBox::Message& message) {
             questions.push_back(message);
             messages.append(message.text);
@@ -56,6 +55,7 @@ public:
         SetPageOpener({});
         SetProcessEnder({});
         SetTodayForTesting(std::nullopt);
+        SetSettingsFolderForTesting(std::nullopt);
         SetSavePathChooser({});
         SetPrintConfirmer({});
     }
