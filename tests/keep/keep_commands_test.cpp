@@ -191,8 +191,8 @@ TEST_F(KeepCommands, SaveProposesTheReadingsNameInTheDocumentsFolder)
 
     // Without a documents folder, the home folder.
     EXPECT_EQ(seams.proposedSavePaths,
-              (QStringList{folder.filePath(QStringLiteral("Tavrin reading - Aquarius.pdf")),
-                           folder.filePath(QStringLiteral("Documents/Tavrin reading - Aquarius.pdf"))}));
+              (QStringList{folder.filePath(QStringLiteral("Tavrin reading - ANN - Aquarius.pdf")),
+                           folder.filePath(QStringLiteral("Documents/Tavrin reading - ANN - Aquarius.pdf"))}));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("Documents")});
 }

@@ -126,7 +126,7 @@ echo "ok: $step"
 step='File menu, the proposed name in Documents'
 open_save_dialog alt+f s
 xdotool key Return
-proposed="$HOME/Documents/Tavrin reading - Capricorn.pdf"
+proposed="$HOME/Documents/Tavrin reading - ANN - Capricorn.pdf"
 wait_until test -e "$proposed" || fail "nothing saved as $proposed: $(ls -A "$HOME/Documents")"
 check_saved_reading "$proposed"
 echo "ok: $step"
