@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write that passes it, which the
+    // program reports, instead of killing the process mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The lock and the settings store are both named after the executable.
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
