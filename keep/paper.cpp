@@ -319,10 +319,6 @@ std::vector<std::vector<Placed>> paginate(const std::vector<Piece>& pieces, qrea
         qreal together = (pageEmpty ? 0 : pieces[i].spaceBefore) + pieces[i].height;
         for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size(); ++j)
             together += pieces[j + 1].spaceBefore + pieces[j + 1].height;
-        // What no page can hold together is not kept together: otherwise
-        // each of its pieces would start a page of its own.
-        if (together > pageHeight)
-            together = (pageEmpty ? 0 : pieces[i].spaceBefore) + pieces[i].height;
         if (!pageEmpty && y + together > pageHeight) {
             pages.emplace_back();
             y = 0;
