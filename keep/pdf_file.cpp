@@ -84,11 +84,10 @@ QString PrintReadingToFile(QPrinter& printer, const ReadingDocument& document)
     if (!printed.open())
         return failure(path, printed.errorString());
     printer.setOutputFileName(printed.fileName());
+    // A printer to a file fails to draw when it cannot write.
     const bool painted = PaintReadingDocument(printer, document);
     printer.setOutputFileName(path);
-    if (!painted)
-        return failure(path, notDrawn());
-    const QByteArray pdf = printed.readAll();
+    const QByteArray pdf = painted ? printed.readAll() : QByteArray();
     if (!isWholePdf(pdf))
         return failure(path, say(QT_TRANSLATE_NOOP("PdfFile", "The printed pages could not be written in full to the "
                                                               "temporary folder %1"))
