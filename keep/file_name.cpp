@@ -30,8 +30,8 @@ QString ReadingFileName(const QString& name, const QString& signName)
 {
     const QString cleanName = withoutReserved(name.trimmed());
     if (cleanName.isEmpty())
-        return QCoreApplication::translate("tavrin::ReadingFileName", "Tavrin reading - %1.pdf").arg(signName);
-    const QString pattern = QCoreApplication::translate("tavrin::ReadingFileName", "Tavrin reading - %1 - %2.pdf");
+        return QCoreApplication::translate("ReadingFileName", "Tavrin reading - %1.pdf").arg(signName);
+    const QString pattern = QCoreApplication::translate("ReadingFileName", "Tavrin reading - %1 - %2.pdf");
     const qsizetype room = kMaxFileNameBytes - utf8Size(pattern.arg(QString(), signName));
     return pattern.arg(ElidedText(cleanName, room, &utf8Size), signName);
 }

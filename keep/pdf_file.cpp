@@ -26,11 +26,6 @@ QString say(const char* text)
     return QCoreApplication::translate("PdfFile", text);
 }
 
-QString notDrawn()
-{
-    return say(QT_TRANSLATE_NOOP("PdfFile", "The pages could not be drawn"));
-}
-
 QString writeWhole(const QString& path, const QByteArray& pdf)
 {
     const FileTarget target = WriteWholeFile(path, pdf);
@@ -72,7 +67,9 @@ QByteArray ReadingPdf(const ReadingDocument& document)
 QString SaveReadingPdf(const QString& path, const ReadingDocument& document)
 {
     const QByteArray pdf = ReadingPdf(document);
-    return pdf.isEmpty() ? failure(path, notDrawn()) : writeWhole(path, pdf);
+    if (pdf.isEmpty())
+        return failure(path, say(QT_TRANSLATE_NOOP("PdfFile", "The pages could not be drawn")));
+    return writeWhole(path, pdf);
 }
 
 QString PrintReadingToFile(QPrinter& printer, const ReadingDocument& document)

@@ -2,7 +2,7 @@
 // say why when they do not, and treat the file they would replace as the
 // user's: a link is shown and asked about, never followed unasked; a
 // read-only file, another user's file and a folder are refused; a replaced
-// file keeps its mode.
+// file keeps its mode, owner and group.
 #include "keep/pdf_file.h"
 #include "keep/reading_document.h"
 #include "tests/keep/keep_commands_fixture.h"
@@ -67,10 +67,16 @@ std::map<QString, QString> snapshotOf(const QString& folder)
     return out;
 }
 
-mode_t modeOf(const QString& path)
+// A file's mode, owner and group; nothing when there is no file.
+QString ownershipOf(const QString& path)
 {
     struct stat status {};
-    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("mode %1, owner %2, group %3")
+        .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'))
+        .arg(status.st_uid)
+        .arg(status.st_gid);
 }
 
 class WholeSave : public KeepCommands {
@@ -144,6 +150,17 @@ std::function<std::optional<QString>(WholeSave&)> fileOfMode(const QString& name
     };
 }
 
+// A file of a group other than ours: root may give it any group.
+std::optional<QString> fileOfAnotherGroup(WholeSave& t)
+{
+    constexpr gid_t kUsers = 100;
+    const QString path = t.at(QStringLiteral("reading.pdf"));
+    if (geteuid() != 0 || !t.makeFile(QStringLiteral("reading.pdf"), 0664) ||
+        chown(QFile::encodeName(path).constData(), geteuid(), kUsers) != 0)
+        return std::nullopt;
+    return path;
+}
+
 std::function<std::optional<QString>(WholeSave&)> linkTo(const QString& target, mode_t targetMode = 0)
 {
     return [target, targetMode](WholeSave& t) -> std::optional<QString> {
@@ -156,6 +173,7 @@ std::function<std::optional<QString>(WholeSave&)> linkTo(const QString& target, 
 const TargetCase kTargets[] = {
     {"a file of mode 0640", fileOfMode(QStringLiteral("reading.pdf"), 0640), Yes, kReplace, "reading.pdf", "", true},
     {"a file, No", fileOfMode(QStringLiteral("reading.pdf"), 0644), No, kReplace, "reading.pdf", "", false},
+    {"a file of another group", fileOfAnotherGroup, Yes, kReplace, "reading.pdf", "", true},
     {"a name of 250 letters", fileOfMode(kLongName, 0600), Yes, kReplace, nullptr, "", true},
     {"a link to a file", linkTo(QStringLiteral("elsewhere.pdf"), 0604), Yes, kLinkToFile, "elsewhere.pdf", "", true},
     {"a link to a file, No", linkTo(QStringLiteral("elsewhere.pdf"), 0644), No, kLinkToFile, "elsewhere.pdf", "", false},
@@ -204,7 +222,7 @@ TEST_F(WholeSave, SaveTreatsTheFileItWouldReplaceAsTheUsers)
         }
         const QString leadsTo = at(c.leadsTo ? QString::fromLatin1(c.leadsTo) : kLongName);
         std::map<QString, QString> before = snapshotOf(folder.path());
-        const mode_t modeBefore = modeOf(leadsTo);
+        const QString ownershipBefore = ownershipOf(leadsTo);
 
         seams.savePath = *chosen;
         seams.answer = c.answer;
@@ -225,8 +243,8 @@ TEST_F(WholeSave, SaveTreatsTheFileItWouldReplaceAsTheUsers)
         const QString written = QFileInfo(leadsTo).fileName();
         if (c.written) {
             expectTheReading(leadsTo);
-            if (modeBefore != 0) {
-                EXPECT_EQ(modeOf(leadsTo), modeBefore) << "the replaced file's mode is not kept";
+            if (!ownershipBefore.isEmpty()) {
+                EXPECT_EQ(ownershipOf(leadsTo), ownershipBefore) << "the replaced file's mode, owner or group is not kept";
             }
             before.erase(written);
             ASSERT_EQ(after.erase(written), 1u);
