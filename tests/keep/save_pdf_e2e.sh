@@ -202,19 +202,25 @@ xdotool windowfocus --sync "$main" key alt+f x
 wait_for_end "$app" || fail "File > Exit did not end the program"
 ((status == 0)) || fail "the program ended with status $status"
 
-step='a disk that fills up, over an existing file'
-# A write past 24 KB fails with EFBIG instead of ending the program.
-start_with_reading bash -c 'trap "" XFSZ; ulimit -f 24; exec "$0"' "$program"
-before=$(fingerprint "$work/out")
-open_save_dialog ctrl+s
-answer_dialog "$work/out/mine.pdf"
-answer_question alt+y
-check_message_then_ok
-[[ $(fingerprint "$work/out") == "$before" ]] ||
-    fail "the folder changed: $(diff <(echo "$before") <(fingerprint "$work/out"))"
+# A disk that fills up is a limit on the size of the files the program
+# writes, in KB: at 24, midway; one KB short of the file, in its last
+# buffered chunk, where a write that fails is easiest to miss. The program
+# ignores SIGXFSZ itself, so that the write fails instead of ending it.
+size_kb=$(( ($(stat -c %s "$work/out/mine.pdf") - 1) / 1024 ))
+for limit in 24 "$size_kb"; do
+    step="a disk that fills up at $limit KB, over an existing file"
+    start_with_reading bash -c 'ulimit -f "$1"; exec "$0"' "$program" "$limit"
+    before=$(fingerprint "$work/out")
+    open_save_dialog ctrl+s
+    answer_dialog "$work/out/mine.pdf"
+    answer_question alt+y
+    check_message_then_ok
+    [[ $(fingerprint "$work/out") == "$before" ]] ||
+        fail "the folder changed: $(diff <(echo "$before") <(fingerprint "$work/out"))"
 
-xdotool windowfocus --sync "$main" key alt+f x
-wait_for_end "$app" || fail "File > Exit did not end the program"
-((status == 0)) || fail "the program ended with status $status"
-echo "ok: $step"
+    xdotool windowfocus --sync "$main" key alt+f x
+    wait_for_end "$app" || fail "File > Exit did not end the program"
+    ((status == 0)) || fail "the program ended with status $status"
+    echo "ok: $step"
+done
 echo PASS
