@@ -2,6 +2,8 @@
 
 #include "display/panes.h"
 #include "display/tree_geometry.h"
+#include "keep/elided_text.h"
+#include "keep/file_name.h"
 #include "reading/sign_reading.h"
 
 #include <array>
@@ -11,6 +13,10 @@ namespace tavrin {
 namespace {
 
 using Kind = DocumentBlock::Kind;
+
+// The most of a name the document's title holds, in UTF-16 units: PDF
+// viewers and print queues show the title in a line of their own.
+constexpr qsizetype kTitleNameLength = 64;
 
 // Stands for an attribute a sphere does not have, where the window shows an
 // empty label.
@@ -134,11 +140,13 @@ ReadingDocument ComposeReadingDocument(SunSign sign, const BirthEntry& entry)
     const QString signName = text(SignName(sign));
     // A name of blanks passes the entry form and is trimmed to nothing.
     const QString name = QString::fromStdString(entry.name);
-    const QString forName = name.isEmpty() ? QString() : QStringLiteral(" for ") + name;
+    const auto forName = [empty = name.isEmpty()](const QString& shown) {
+        return empty ? QString() : QStringLiteral(" for ") + shown;
+    };
     const QString pathName = text(reading.path->pathName);
 
     Composer out;
-    out.add(Kind::Title, QStringLiteral("A Kabbalah and I Ching Reading") + forName);
+    out.add(Kind::Title, QStringLiteral("A Kabbalah and I Ching Reading") + forName(name));
     out.add(Kind::Subtitle, QStringLiteral("Born ") + QString::fromStdString(BirthDateText(entry)));
     out.add(Kind::Subtitle, QStringLiteral("Sun sign: ") + signName);
 
@@ -165,8 +173,9 @@ ReadingDocument ComposeReadingDocument(SunSign sign, const BirthEntry& entry)
                  reading.pathCards[i].name);
     }
 
-    return {sign, QStringLiteral("Tavrin reading%1 - %2").arg(forName, signName),
-            QStringLiteral("Tavrin reading - %1.pdf").arg(signName), out.take()};
+    const QString titleName = ElidedText(name, kTitleNameLength, [](QStringView part) { return part.size(); });
+    return {sign, QStringLiteral("Tavrin reading%1 - %2").arg(forName(titleName), signName),
+            ReadingFileName(name, signName), out.take()};
 }
 
 } // namespace tavrin

@@ -37,7 +37,7 @@ public:
         SetTodayForTesting(today);
         SetSavePathChooser([this](const QString& proposed) {
             proposedSavePaths.append(proposed);
-            return savePath;
+            return proposed == savePath ? QString() : savePath;
         });
         SetPrintConfirmer([this](QPrinter& printer) {
             printers.push_back({printer.docName(), printer.pageLayout()});
@@ -72,7 +72,9 @@ public:
     QStringList pages;
     int endings = 0;
 
-    // The save dialog offers a path and answers `savePath` (empty: cancel).
+    // The save dialog offers a path and answers `savePath` (empty: cancel);
+    // opened again on `savePath` (after No to a question about it), it
+    // cancels.
     QStringList proposedSavePaths;
     QString savePath;
     // The print dialog sees a printer; with a `printFile` the user prints,
