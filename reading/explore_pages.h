@@ -31,6 +31,10 @@ struct PageLink {
 
 // One line of a page: a caption and its value. A value that leads somewhere
 // is given as links (several make a list: the paths that touch a sphere).
+// Captions and text headings are English source texts, each one of the
+// constants in reading/explore_captions.h; the window translates them
+// (context "Explorer"). Values and link texts are names and are shown as
+// they stand.
 struct PageField {
     std::string caption;
     std::string value;

@@ -131,22 +131,31 @@ TEST_F(ExploreLinks, AClickOnASphereAsksForItsPage)
     }
 }
 
-// A point of the line clear of every label and of every other line.
-std::optional<QPoint> clearPointOf(QWidget& window, QWidget* panel, const tree::PathRow& row)
+QLineF inPixels(const QLine& twips)
 {
+    return QLineF(Twips(twips.x1()), Twips(twips.y1()), Twips(twips.x2()), Twips(twips.y2()));
+}
+
+// Two points on the edges of the drawn line, half its width either side of
+// its middle, where the pointer meets the bare panel and no other line is
+// near.
+std::optional<std::pair<QPoint, QPoint>> edgePointsOf(QWidget& window, QWidget* panel, const tree::PathRow& row)
+{
+    const QLineF line = inPixels(row.line);
+    const QPointF normal = QPointF(-line.dy(), line.dx()) / line.length();
+    const double half = tree::kPathWidth / 2.0;
     for (int step = 50; step >= 10; --step) {
         for (const double t : {step / 100.0, 1 - step / 100.0}) {
-            const QPointF along = row.line.p1() + t * (row.line.p2() - row.line.p1());
-            const QPoint point(Twips(qRound(along.x())), Twips(qRound(along.y())));
-            if (window.childAt(panel->mapTo(&window, point)) != panel)
-                continue;
-            const bool alone = std::ranges::none_of(tree::kPaths, [&](const tree::PathRow& other) {
-                const QLineF pixels(Twips(other.line.x1()), Twips(other.line.y1()), Twips(other.line.x2()),
-                                    Twips(other.line.y2()));
-                return other.number != row.number && distanceToSegment(point, pixels) < 12;
+            const QPointF middle = line.pointAt(t);
+            const QPoint sides[] = {(middle + half * normal).toPoint(), (middle - half * normal).toPoint()};
+            const bool clear = std::ranges::all_of(sides, [&](QPoint point) {
+                return window.childAt(panel->mapTo(&window, point)) == panel &&
+                       std::ranges::none_of(tree::kPaths, [&](const tree::PathRow& other) {
+                           return other.number != row.number && distanceToSegment(point, inPixels(other.line)) < 12;
+                       });
             });
-            if (alone)
-                return point;
+            if (clear)
+                return std::pair(sides[0], sides[1]);
         }
     }
     return std::nullopt;
@@ -156,12 +165,14 @@ TEST_F(ExploreLinks, AClickOnAPathsLineAsksForThePath)
 {
     QWidget* panel = control(QStringLiteral("Frame2"));
     for (const tree::PathRow& row : tree::kPaths) {
-        const std::optional<QPoint> point = clearPointOf(window, panel, row);
-        ASSERT_TRUE(point) << "no clear point on path " << row.number;
-        clickAt(panel, *point);
-        EXPECT_EQ(takeAsked(), one(PageKind::Path, row.number)) << "path " << row.number;
+        const auto edges = edgePointsOf(window, panel, row);
+        ASSERT_TRUE(edges) << "no clear place on path " << row.number;
+        for (const QPoint point : {edges->first, edges->second}) {
+            clickAt(panel, point);
+            EXPECT_EQ(takeAsked(), one(PageKind::Path, row.number)) << "path " << row.number;
+        }
     }
-    // Beside a line, on the bare panel, nothing is asked.
+    // Beside the lines, on the bare panel, nothing is asked.
     const QPoint bare(Twips(4800), Twips(7200));
     ASSERT_EQ(window.childAt(panel->mapTo(&window, bare)), panel);
     clickAt(panel, bare);

@@ -24,7 +24,8 @@ TEST(SearchFolding, LowersCaseDropsAccentsAndApostrophes)
         {"K'AN", "kan"},
         {"Da\u2019at", "daat"},
         {"Cho'^e'n", "choen"},
-        {"MALKHÛTH", "malkhuth"},
+        {"MALKHÛTH TIPHERÉTH", "malkhuth tiphereth"},
+        {"ÀÉÎÕÜÇÑÝ àéîõüçñý", "aeioucny aeioucny"},
         {"Æsir Straße Þorn", "aesir strasse thorn"},
         {"Łódź Čapek Őry", "lodz capek ory"},
         {"Tiphere\u0301th", "tiphereth"}, // the accent typed as a mark of its own
