@@ -446,8 +446,10 @@ TEST(TheBook, ACardNamesOnlyItsOwnTrigramsImages)
         for (const auto& [word, image] : images) {
             if (own.contains(image))
                 continue;
-            const std::string plural = std::string(word) + "s";
-            const bool named = std::ranges::any_of(words, [&](const std::string& w) { return w == word || w == plural; });
+            const std::string singular(word);
+            const std::string plural = singular + "s";
+            const bool named =
+                std::ranges::any_of(words, [&](const std::string& w) { return w == singular || w == plural; });
             EXPECT_FALSE(named) << "names " << word << ", an image of " << image;
         }
     }
