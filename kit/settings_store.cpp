@@ -77,11 +77,9 @@ Found look(const QString& fileName)
     Found found{Found::Unusable, {}};
     struct stat status {};
     if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        const std::optional<QByteArray> bytes =
-            status.st_size > kMaxFileSize ? std::nullopt : readUpTo(fd, status.st_size);
         if (status.st_size > kMaxFileSize)
             found.kind = Found::TooLarge;
-        else if (bytes)
+        else if (const std::optional<QByteArray> bytes = readUpTo(fd, status.st_size))
             found = {Found::Text, *bytes};
     }
     close(fd);
