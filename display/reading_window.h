@@ -36,8 +36,10 @@ private:
     void buildTabs();
     void routeMouseMoves();
     void letKeyboardWalkSpheres();
+    void letKeysSwitchTabs();
     void Form_Load();
 
+    void showTabBeside(int step);
     void lblClick_MouseMove(int index);
     void clearSphereDisplay();
     void refreshSphereDisplayNames();

@@ -7,6 +7,7 @@
 #include "reading/control_names.h"
 #include "reading/reference_texts.h"
 #include "kit/look.h"
+#include "kit/spoken_text.h"
 
 #include <QLabel>
 
@@ -97,7 +98,7 @@ std::vector<QLabel*> addHoverLabels(QWidget* panel)
         label->setGeometry(TwipsRect(row.label()));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(SphereName(i));
-        label->setAccessibleDescription(SphereDescription(i));
+        label->setAccessibleDescription(SpokenText(SphereDescription(i)));
         labels.push_back(label);
     }
     return labels;
