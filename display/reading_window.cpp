@@ -10,9 +10,11 @@
 #include "display/tree_geometry.h"
 #include "kit/look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -41,6 +43,22 @@ constexpr std::array<TabRow, 3> kTabs = {{
     {"About Your Sun Sign And Sephiroths ", "picSplitThree"},
 }};
 
+// Keys that show the next or the previous tab, round from the last to the
+// first, wherever the focus is in the window. Shift+Tab comes from X11 as
+// Backtab; a key event may also carry it as Tab with Shift.
+struct TabKeyRow {
+    QKeyCombination keys;
+    int step;
+};
+
+constexpr std::array<TabKeyRow, 5> kTabKeys = {{
+    {Qt::CTRL | Qt::Key_Tab, 1},
+    {Qt::CTRL | Qt::Key_PageDown, 1},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+    {Qt::CTRL | Qt::Key_PageUp, -1},
+}};
+
 QWidget* makePanel(const char* name)
 {
     auto* panel = new QWidget;
@@ -59,6 +77,7 @@ ReadingWindow::ReadingWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWin
     routeMouseMoves();
     letKeyboardWalkSpheres();
     leadIntoTheExplorer();
+    letKeysSwitchTabs();
     Form_Load();
 }
 
@@ -96,6 +115,7 @@ void ReadingWindow::buildTabs()
     tabs_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("Pages of your reading"));
     tabs_->move(area.topLeft());
     QTabBar* bar = tabs->wrappedTabBar();
+    Name(bar, QStringLiteral("SSTab1Bar"));
     bar->setFont(VerdanaFont(points::kText, false));
 
     std::array<QWidget*, kTabs.size()> panels{};
@@ -148,6 +168,26 @@ void ReadingWindow::leadIntoTheExplorer()
     connect(diagramLinks, &DiagramLinks::pageAsked, this, &ReadingWindow::pageAsked);
     paneLinks_ = new PaneLinks(this);
     connect(paneLinks_, &PaneLinks::pageAsked, this, &ReadingWindow::pageAsked);
+}
+
+void ReadingWindow::letKeysSwitchTabs()
+{
+    for (const TabKeyRow& row : kTabKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = row.step] { showTabBeside(step); });
+    }
+}
+
+void ReadingWindow::showTabBeside(int step)
+{
+    // A control on the page that goes would hand the focus to whatever
+    // follows it; the tabs take it instead, where the user sees the switch.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && tabs_->currentWidget()->isAncestorOf(focused))
+        tabs_->tabBar()->setFocus(Qt::ShortcutFocusReason);
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
 }
 
 void ReadingWindow::Form_Load()

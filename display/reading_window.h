@@ -46,8 +46,10 @@ private:
     void routeMouseMoves();
     void letKeyboardWalkSpheres();
     void leadIntoTheExplorer();
+    void letKeysSwitchTabs();
     void Form_Load();
 
+    void showTabBeside(int step);
     void lblClick_MouseMove(int index);
     void clearSphereDisplay();
     void refreshSphereDisplayNames();

@@ -1,6 +1,7 @@
 #include "display/sphere_keyboard.h"
 
 #include "display/diagram_shapes.h"
+#include "kit/focus_frame.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ SphereKeyboard::SphereKeyboard(const TreeDiagram& diagram, std::function<void(in
     QWidget* previous = nullptr;
     for (QLabel* sphere : spheres_) {
         sphere->setFocusPolicy(Qt::TabFocus);
+        MarksItsOwnFocus(sphere);
         sphere->installEventFilter(this);
         if (previous)
             QWidget::setTabOrder(previous, sphere);

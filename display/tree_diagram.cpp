@@ -8,6 +8,7 @@
 #include "reading/reference_texts.h"
 #include "reading/sign_reading.h"
 #include "kit/look.h"
+#include "kit/spoken_text.h"
 
 #include <QLabel>
 
@@ -103,7 +104,7 @@ std::vector<QLabel*> addHoverLabels(QWidget* panel)
         label->setGeometry(TwipsRect(row.label()));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(SphereName(i));
-        label->setAccessibleDescription(SphereDescription(i));
+        label->setAccessibleDescription(SpokenText(SphereDescription(i)));
         labels.push_back(label);
     }
     return labels;

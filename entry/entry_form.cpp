@@ -4,6 +4,7 @@
 #include "entry/name_box.h"
 #include "kit/end_application.h"
 #include "kit/explore_menu.h"
+#include "kit/focus_frame.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
@@ -123,6 +124,7 @@ EntryForm::EntryForm(QWidget* parent)
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cmdProceed_);
     setTabOrder(cmdProceed_, cmdExit_);
+    ShowKeyboardFocus(this);
     centreOnScreen();
 }
 

@@ -11,6 +11,7 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QKeyEvent;
 class QPushButton;
 class QWheelEvent;
 
@@ -54,10 +55,12 @@ private:
     QWidget* buildTitleStrip();
     QWidget* buildCommandStrip();
     void MDIForm_Load();
+    void orderTabStops();
     void placeStrips();
     void centreReading();
     void scrollIntoView(QWidget* focused);
     bool passWheel(QWidget* control, QWheelEvent* wheel);
+    bool passTab(const QKeyEvent* key);
 
     QWidget* entryForm_;
     QMdiArea* area_ = nullptr;
