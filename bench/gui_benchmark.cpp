@@ -7,6 +7,11 @@
 //  - keeping it: from File > Save Reading as PDF... (the file dialog
 //    answered at once) until the PDF file is complete, and from Copy
 //    Reading until the clipboard holds it; beside the reading itself;
+//  - the explorer: from Explore > The Tree of Life... until the explorer is
+//    painted, the first time in the process; from asking for a page (as a
+//    link or an entry of the index does) until it is painted, over every
+//    page; from a key typed into its search until the filtered index is
+//    painted; each beside the reading;
 //  - a hover: from a pointer movement onto a sphere of the diagram until
 //    both hover labels hold its texts; baseline: a movement onto a plain
 //    widget whose handler sets two labels' texts. Once more with the
@@ -21,6 +26,7 @@
 
 #include "display/tree_diagram.h"
 #include "entry/entry_form.h"
+#include "explore/explorer_window.h"
 #include "keep/keep_dialogs.h"
 #include "kit/message_box.h"
 #include "shell/entry_commands.h"
@@ -39,6 +45,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <sys/resource.h>
@@ -221,6 +228,70 @@ std::vector<double> timeCommand(const char* name, int runs, const std::function<
     return samples;
 }
 
+const QLatin1String kExplorer("frmExplorer");
+
+bool isExplorer(const QWidget* window)
+{
+    return named(window, kExplorer);
+}
+
+// From `step` until the explorer is painted: its length and the
+// processor time in it.
+template <class Step>
+Span timeExplorer(Step step, const char* what)
+{
+    const double processorStart = processorMillis();
+    const auto start = Clock::now();
+    step();
+    const auto painted = WaitUntilPainted(isExplorer);
+    const Span span{millis(Clock::now() - start), processorMillis() - processorStart};
+    if (!painted)
+        std::fprintf(stderr, "%s: never painted\n", what);
+    return span;
+}
+
+[[gnu::noinline]] Span openExplorer()
+{
+    QAction* tree = child<QAction>(shownWindow(kMainWindow), "mnuExploreTree");
+    return timeExplorer([tree] { tree->trigger(); }, "explorer");
+}
+
+// Every page, each by a click on its entry in the index, which is scrolled
+// into view first (untimed).
+[[gnu::noinline]] std::vector<Span> turnPages(tavrin::explore::ExplorerWindow& explorer)
+{
+    auto* index = child<QTreeWidget>(&explorer, "tvwIndex");
+    std::vector<Span> spans;
+    for (int k = 0; k < index->topLevelItemCount(); ++k) {
+        for (int i = 0; i < index->topLevelItem(k)->childCount(); ++i) {
+            QTreeWidgetItem* entry = index->topLevelItem(k)->child(i);
+            index->scrollToItem(entry);
+            Settle(kQuietMs / 10);
+            const QPoint spot = index->visualItemRect(entry).center();
+            spans.push_back(timeExplorer(
+                [index, spot] { QTest::mouseClick(index->viewport(), Qt::LeftButton, {}, spot); }, "page"));
+        }
+    }
+    return spans;
+}
+
+// Each key of some queries typed into the search box, one at a time, the
+// box emptied (untimed) before each query.
+[[gnu::noinline]] std::vector<Span> typeSearches(tavrin::explore::ExplorerWindow& explorer)
+{
+    const std::array queries = {QStringLiteral("abysmal"), QStringLiteral("mars"), QStringLiteral("tiphereth"),
+                                QStringLiteral("29"), QStringLiteral("aleph"), QStringLiteral("fire")};
+    auto* box = child<QLineEdit>(&explorer, "txtSearch");
+    std::vector<Span> spans;
+    for (const QString& query : queries) {
+        box->clear();
+        Settle(kQuietMs);
+        for (const QChar key : query)
+            spans.push_back(timeExplorer([box, key] { QTest::keyClick(box, key.toLatin1()); }, "search"));
+    }
+    return spans;
+}
+
 // Where the pointer goes and what the hover display then shows.
 struct HoverScene {
     QWidget* window;
@@ -401,6 +472,24 @@ int main(int argc, char* argv[])
     tavrin::bench::PrintHeading("Keeping the reading (beside: the reading, press to painted)");
     PrintComparison("save as PDF: command to file", "ms", saveTimes, lengths(readingSpans));
     PrintComparison("copy: command to clipboard", "ms", copyTimes, lengths(readingSpans));
+
+    const Span firstExplorer = openExplorer();
+    auto* explorer = static_cast<tavrin::explore::ExplorerWindow*>(shownWindow(kExplorer));
+    Settle(kQuietMs);
+    const std::vector<Span> pageSpans = turnPages(*explorer);
+    const std::vector<Span> searchSpans = typeSearches(*explorer);
+    tavrin::bench::PrintHeading("The explorer (beside: the reading, press to painted)");
+    PrintComparison("explorer: first opening to painted", "ms", {firstExplorer.ms}, lengths(readingSpans));
+    PrintComparison("  processor time in it, this thread", "ms", {firstExplorer.processorMs},
+                    lengths(readingSpans, &Span::processorMs));
+    PrintComparison("a page turned to painted, every page", "ms", lengths(pageSpans), lengths(readingSpans));
+    PrintComparison("  processor time in it, this thread", "ms", lengths(pageSpans, &Span::processorMs),
+                    lengths(readingSpans, &Span::processorMs));
+    PrintComparison("a key of search to painted index", "ms", lengths(searchSpans), lengths(readingSpans));
+    PrintComparison("  processor time in it, this thread", "ms", lengths(searchSpans, &Span::processorMs),
+                    lengths(readingSpans, &Span::processorMs));
+    explorer->close();
+    Settle(kQuietMs);
 
     const HoverScene reading = readingScene();
     BaselineHoverWindow baselineWindow;

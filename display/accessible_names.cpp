@@ -1,5 +1,7 @@
 #include "display/accessible_names.h"
 
+#include "kit/spoken_text.h"
+
 #include <QLabel>
 
 namespace tavrin {
@@ -30,12 +32,13 @@ void RefreshAccessibleName(QLabel* label)
         return;
     const QVariant card = label->property(kCardName);
     if (!card.isValid()) {
-        label->setAccessibleName(caption.toString() + QStringLiteral(": ") + label->text());
+        label->setAccessibleName(SpokenText(caption.toString() + QStringLiteral(": ") + label->text()));
         return;
     }
     const auto* cardName = qobject_cast<const QLabel*>(card.value<QObject*>());
     const QString name = cardName ? cardName->text().simplified() : QString();
-    label->setAccessibleName(name.isEmpty() ? caption.toString() : caption.toString() + QLatin1Char(' ') + name);
+    label->setAccessibleName(
+        SpokenText(name.isEmpty() ? caption.toString() : caption.toString() + QLatin1Char(' ') + name));
 }
 
 } // namespace tavrin

@@ -2,15 +2,19 @@
 
 #include "display/accessible_names.h"
 #include "display/apply_setting.h"
+#include "display/diagram_links.h"
+#include "display/pane_links.h"
 #include "display/sphere_keyboard.h"
 #include "display/tab_control.h"
 #include "display/text_look.h"
 #include "display/tree_geometry.h"
 #include "kit/look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -41,6 +45,22 @@ constexpr std::array<TabRow, 3> kTabs = {{
     {QT_TRANSLATE_NOOP("tavrin::ReadingWindow", "About Your Sun Sign And Sephiroths "), "picSplitThree"},
 }};
 
+// Keys that show the next or the previous tab, round from the last to the
+// first, wherever the focus is in the window. Shift+Tab comes from X11 as
+// Backtab; a key event may also carry it as Tab with Shift.
+struct TabKeyRow {
+    QKeyCombination keys;
+    int step;
+};
+
+constexpr std::array<TabKeyRow, 5> kTabKeys = {{
+    {Qt::CTRL | Qt::Key_Tab, 1},
+    {Qt::CTRL | Qt::Key_PageDown, 1},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+    {Qt::CTRL | Qt::Key_PageUp, -1},
+}};
+
 QWidget* makePanel(const char* name)
 {
     auto* panel = new QWidget;
@@ -58,6 +78,8 @@ ReadingWindow::ReadingWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWin
     buildTabs();
     routeMouseMoves();
     letKeyboardWalkSpheres();
+    leadIntoTheExplorer();
+    letKeysSwitchTabs();
     Form_Load();
 }
 
@@ -95,6 +117,7 @@ void ReadingWindow::buildTabs()
     tabs_->findChild<QStackedWidget*>()->setAccessibleName(tr("Pages of your reading"));
     tabs_->move(area.topLeft());
     QTabBar* bar = tabs->wrappedTabBar();
+    Name(bar, QStringLiteral("SSTab1Bar"));
     bar->setFont(VerdanaFont(points::kText, false));
 
     std::array<QWidget*, kTabs.size()> panels{};
@@ -133,10 +156,40 @@ void ReadingWindow::routeMouseMoves()
 
 void ReadingWindow::letKeyboardWalkSpheres()
 {
-    new SphereKeyboard(diagram_, [this](int index) { lblClick_MouseMove(index); }, this);
+    new SphereKeyboard(
+        diagram_, [this](int index) { lblClick_MouseMove(index); },
+        [this](int index) { emit pageAsked({explore::PageKind::Sphere, index}); }, this);
     // The window still opens with the focus on the tab strip, not on the
     // first sphere, which would mark it before the user has moved.
     tabs_->setFocus();
+}
+
+void ReadingWindow::leadIntoTheExplorer()
+{
+    auto* diagramLinks = new DiagramLinks(diagram_, frame2_, this);
+    connect(diagramLinks, &DiagramLinks::pageAsked, this, &ReadingWindow::pageAsked);
+    paneLinks_ = new PaneLinks(this);
+    connect(paneLinks_, &PaneLinks::pageAsked, this, &ReadingWindow::pageAsked);
+}
+
+void ReadingWindow::letKeysSwitchTabs()
+{
+    for (const TabKeyRow& row : kTabKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = row.step] { showTabBeside(step); });
+    }
+}
+
+void ReadingWindow::showTabBeside(int step)
+{
+    // A control on the page that goes would hand the focus to whatever
+    // follows it; the tabs take it instead, where the user sees the switch.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && tabs_->currentWidget()->isAncestorOf(focused))
+        tabs_->tabBar()->setFocus(Qt::ShortcutFocusReason);
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
 }
 
 void ReadingWindow::Form_Load()
@@ -190,6 +243,7 @@ std::vector<WindowSetting> ReadingWindow::applySettings(const std::vector<Window
     // A card's picture frame reads the card's name, which may come later.
     for (QLabel* label : findChildren<QLabel*>())
         RefreshAccessibleName(label);
+    paneLinks_->refresh();
     return skipped;
 }
 

@@ -2,6 +2,7 @@
 
 #include "display/tab_pages.h"
 #include "display/tree_diagram.h"
+#include "reading/explore_pages.h"
 #include "reading/window_settings.h"
 
 #include <QWidget>
@@ -12,9 +13,12 @@ class QTabWidget;
 
 namespace tavrin {
 
+class PaneLinks;
+
 // The window that shows one reading: the Tree of Life on the left, three
 // tabs of attributes and descriptions on the right. It computes nothing; a
-// reading is written into it through applySettings().
+// reading is written into it through applySettings(). Its spheres, paths and
+// the names in its panes lead into the explorer through pageAsked().
 class ReadingWindow : public QWidget { // objectName "frmDisplay"
     Q_OBJECT
 
@@ -27,6 +31,11 @@ public:
     // goes on. Returns the skipped ones.
     std::vector<WindowSetting> applySettings(const std::vector<WindowSetting>& settings);
 
+signals:
+    // A sphere, path, archangel or hexagram was clicked or followed from the
+    // keyboard: its page in the explorer is asked for.
+    void pageAsked(tavrin::explore::PageRef page);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -36,8 +45,11 @@ private:
     void buildTabs();
     void routeMouseMoves();
     void letKeyboardWalkSpheres();
+    void leadIntoTheExplorer();
+    void letKeysSwitchTabs();
     void Form_Load();
 
+    void showTabBeside(int step);
     void lblClick_MouseMove(int index);
     void clearSphereDisplay();
     void refreshSphereDisplayNames();
@@ -46,6 +58,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     TreeDiagram diagram_{};
     SignTab signTab_{};
+    PaneLinks* paneLinks_ = nullptr;
     std::vector<QWidget*> clearing_; // movements over these empty the display
 };
 

@@ -1,6 +1,7 @@
 #include "display/sphere_keyboard.h"
 
 #include "display/diagram_shapes.h"
+#include "kit/focus_frame.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -24,14 +25,20 @@ constexpr std::array<ArrowRow, 4> kArrows = {{
     {Qt::Key_Up, -1},
 }};
 
+// The keys that open the focused sphere's page, as they follow a link.
+constexpr std::array<Qt::Key, 3> kOpeners = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+
 } // namespace
 
-SphereKeyboard::SphereKeyboard(const TreeDiagram& diagram, std::function<void(int)> show, QObject* parent)
-    : QObject(parent), spheres_(diagram.hoverLabels), circles_(diagram.circles), show_(std::move(show))
+SphereKeyboard::SphereKeyboard(const TreeDiagram& diagram, std::function<void(int)> show,
+                               std::function<void(int)> open, QObject* parent)
+    : QObject(parent), spheres_(diagram.hoverLabels), circles_(diagram.circles), show_(std::move(show)),
+      open_(std::move(open))
 {
     QWidget* previous = nullptr;
     for (QLabel* sphere : spheres_) {
         sphere->setFocusPolicy(Qt::TabFocus);
+        MarksItsOwnFocus(sphere);
         sphere->installEventFilter(this);
         if (previous)
             QWidget::setTabOrder(previous, sphere);
@@ -61,6 +68,10 @@ bool SphereKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (std::ranges::find(kOpeners, key->key()) != kOpeners.end() && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            open_(index);
+            return true;
+        }
         const auto arrow = std::ranges::find(kArrows, key->key(), &ArrowRow::key);
         if (arrow == kArrows.end() || key->modifiers() & ~Qt::KeypadModifier)
             break;

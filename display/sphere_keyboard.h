@@ -12,13 +12,15 @@ namespace tavrin {
 // the arrow keys (Right and Down forwards, Left and Up backwards, round from
 // the last sphere to the first), move the focus from sphere to sphere in
 // their order; the focused sphere's circle carries a focus mark, and `show`
-// is told each sphere that gets the focus. The mouse never gives a sphere
-// the focus, so pointing behaves as it always did.
+// is told each sphere that gets the focus. Enter or Space on a sphere tells
+// `open` to open its page. The mouse never gives a sphere the focus, so
+// pointing behaves as it always did.
 class SphereKeyboard : public QObject {
     Q_OBJECT
 
 public:
-    SphereKeyboard(const TreeDiagram& diagram, std::function<void(int)> show, QObject* parent);
+    SphereKeyboard(const TreeDiagram& diagram, std::function<void(int)> show, std::function<void(int)> open,
+                   QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +31,7 @@ private:
     std::vector<QLabel*> spheres_;
     std::vector<SphereCircle*> circles_;
     std::function<void(int)> show_;
+    std::function<void(int)> open_;
 };
 
 } // namespace tavrin

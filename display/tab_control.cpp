@@ -1,5 +1,7 @@
 #include "display/tab_control.h"
 
+#include "kit/focus_frame.h"
+
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -7,6 +9,7 @@ namespace tavrin {
 namespace {
 
 constexpr int kCaptionMargin = 4;
+constexpr int kFocusInset = 2;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 } // namespace
@@ -17,6 +20,7 @@ WrappedTabBar::WrappedTabBar(int width, int height, QWidget* parent) : QTabBar(p
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     setDrawBase(true);
+    MarksItsOwnFocus(this);
 }
 
 QSize WrappedTabBar::tabSizeHint(int index) const
@@ -44,13 +48,16 @@ void WrappedTabBar::paintEvent(QPaintEvent*)
         QStyleOptionTab option;
         initStyleOption(&option, i);
         // The style draws the tab's shape; the caption is written below so
-        // that it may wrap.
+        // that it may wrap, and the focus is marked in the program's look.
         option.text.clear();
+        option.state &= ~QStyle::State_HasFocus;
         painter.drawControl(QStyle::CE_TabBarTab, option);
         painter.setPen(option.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
                                             QPalette::WindowText));
         painter.drawText(captionRect(i), kCaptionFlags, tabText(i));
     }
+    if (hasFocus() && currentIndex() >= 0)
+        PaintFocusFrame(painter, tabRect(currentIndex()).adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
 TabControl::TabControl(const QSize& size, int tabHeight, QWidget* parent)

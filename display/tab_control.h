@@ -7,7 +7,8 @@ namespace tavrin {
 
 // A tab bar whose tabs share its whole width in one row, each showing its
 // caption wrapped onto as many lines as the tab's height holds. Long
-// captions neither scroll out of view nor lose letters.
+// captions neither scroll out of view nor lose letters. With the keyboard
+// focus, the current tab carries the program's focus frame inside its edge.
 class WrappedTabBar : public QTabBar {
     Q_OBJECT
 

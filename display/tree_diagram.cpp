@@ -7,7 +7,9 @@
 #include "display/tree_geometry.h"
 #include "reading/control_names.h"
 #include "reading/reference_texts.h"
+#include "reading/sign_reading.h"
 #include "kit/look.h"
+#include "kit/spoken_text.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -33,18 +35,19 @@ PathLine* addLine(QWidget* panel, const QString& name, const QLine& twips, int w
 void addPaths(QWidget* panel)
 {
     for (const tree::PathRow& row : tree::kPaths) {
-        const QString name = QString::fromStdString(control::PathLineName(row.upper, row.lower));
-        addLine(panel, name, row.line, tree::kPathWidth, tree::kUnmarked)
-            ->setAccessibleName(QCoreApplication::translate("tavrin::ReadingWindow", "Path from %1 to %2")
-                                    .arg(SphereName(row.upper - 1), SphereName(row.lower - 1)));
+        const QString name = QString::fromStdString(control::PathLineName(row.upper(), row.lower()));
+        PathLine* line = addLine(panel, name, row.line, tree::kPathWidth, tree::kUnmarked);
+        line->setAccessibleName(QCoreApplication::translate("tavrin::ReadingWindow", "Path from %1 to %2")
+                                    .arg(SphereName(row.upper() - 1), SphereName(row.lower() - 1)));
+        line->setProperty(kPathProperty, row.number);
     }
 }
 
 // A label as wide as its caption, at (`left`, `top`) twips.
-QLabel* addFittedLabel(QWidget* panel, const QString& name, const char* caption, const TextLook& textLook, int left,
+QLabel* addFittedLabel(QWidget* panel, const QString& name, const QString& caption, const TextLook& textLook, int left,
                        int top)
 {
-    QLabel* label = AddLabel(panel, name, ReadingValue(caption), textLook, QRect(left, top, 0, 0));
+    QLabel* label = AddLabel(panel, name, caption, textLook, QRect(left, top, 0, 0));
     label->setWordWrap(false);
     label->adjustSize();
     return label;
@@ -74,8 +77,11 @@ void addPathNames(QWidget* panel)
         pointer->setAccessibleName(
             QCoreApplication::translate("tavrin::ReadingWindow", "Pointer to %1").arg(ReadingValue(row.caption)));
     }
-    for (const tree::PathNameRow& row : tree::kPathNames)
-        addFittedLabel(panel, QString::fromLatin1(row.name), row.caption, look::kPathLabel, row.left, row.top);
+    for (const tree::PathNameRow& row : tree::kPathNames) {
+        addFittedLabel(panel, QString::fromLatin1(row.name), ReadingValue(row.caption), look::kPathLabel, row.left,
+                       row.top)
+            ->setProperty(kPathProperty, row.path);
+    }
 }
 
 void addTrumps(QWidget* panel)
@@ -83,8 +89,9 @@ void addTrumps(QWidget* panel)
     for (const SunSign sign : kAllSigns) {
         const tree::TrumpRow& row = tree::TrumpOf(sign);
         const QString name = QString::fromStdString(control::TrumpLabelName(sign));
-        QLabel* label = addFittedLabel(panel, name, row.caption, look::kTrumpLabel, row.left, row.top);
+        QLabel* label = addFittedLabel(panel, name, tree::TrumpCaption(sign), look::kTrumpLabel, row.left, row.top);
         label->resize(label->width(), qMax(label->height(), Twips(tree::kTrumpHeight)));
+        label->setProperty(kPathProperty, ReadingFor(sign).path->number);
         label->hide();
     }
 }
@@ -101,7 +108,7 @@ std::vector<QLabel*> addHoverLabels(QWidget* panel)
         label->setGeometry(TwipsRect(row.label()));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(SphereName(i));
-        label->setAccessibleDescription(SphereDescription(i));
+        label->setAccessibleDescription(SpokenText(SphereDescription(i)));
         labels.push_back(label);
     }
     return labels;

@@ -15,6 +15,10 @@ class SphereCircle;
 
 inline constexpr int kDiagramSphereCount = tree::kSphereCount;
 
+// The property that gives a path's line, its name label and its trump label
+// the number of the path (11 .. 32) they stand for.
+inline constexpr const char* kPathProperty = "path";
+
 // The name the hover display shows for sphere `index` (0 Keter .. 9
 // Malkhuth, 10 Daat); empty outside 0..10.
 QString SphereName(int index);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "reading/sign_reading.h"
 #include "reading/sun_sign.h"
+#include "reading/translatable.h"
+#include "reading/tree_paths.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLine>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -66,93 +71,88 @@ inline constexpr std::array<SphereRow, kSphereCount> kSpheres = {{
      1560, 1560, 735, 1560, 1560},
 }};
 
-// A path: the positions (from 1) of the two spheres it joins, upper first.
+// A path's line, by the path's number; the engine knows which two spheres it
+// joins.
 struct PathRow {
-    int upper, lower;
+    int number;
     QLine line;
+
+    // The positions (from 1) of the two spheres it joins, upper first.
+    int upper() const { return TreePathNumbered(number)->upper; }
+    int lower() const { return TreePathNumbered(number)->lower; }
 };
 
 inline constexpr std::array<PathRow, 22> kPaths = {{
-    {1, 2, {2160, 600, 3000, 1080}},
-    {1, 3, {1800, 480, 720, 1200}},
-    {1, 6, {1920, 720, 1920, 3600}},
-    {2, 3, {960, 1440, 2760, 1440}},
-    {2, 4, {3240, 1680, 3240, 2640}},
-    {2, 6, {3000, 1560, 1920, 3840}},
-    {3, 5, {600, 1560, 600, 2640}},
-    {3, 6, {840, 1560, 1800, 3600}},
-    {4, 5, {960, 2760, 2760, 2760}},
-    {4, 6, {2880, 2880, 2040, 3720}},
-    {4, 7, {3240, 3120, 3240, 4680}},
-    {5, 6, {960, 2880, 1800, 3720}},
-    {5, 8, {600, 3000, 600, 4680}},
-    {6, 7, {2160, 4080, 2880, 4800}},
-    {6, 8, {1680, 4080, 960, 4800}},
-    {6, 9, {1920, 4200, 1920, 5520}},
-    {7, 8, {1080, 4800, 2880, 4800}},
-    {7, 9, {2880, 5040, 2160, 5640}},
-    {8, 9, {960, 5040, 1680, 5760}},
-    {7, 10, {3120, 5040, 2160, 6720}},
-    {8, 10, {720, 5040, 1680, 6720}},
-    {9, 10, {1920, 6120, 1920, 6600}},
+    {11, {2160, 600, 3000, 1080}},
+    {12, {1800, 480, 720, 1200}},
+    {13, {1920, 720, 1920, 3600}},
+    {14, {960, 1440, 2760, 1440}},
+    {16, {3240, 1680, 3240, 2640}},
+    {15, {3000, 1560, 1920, 3840}},
+    {18, {600, 1560, 600, 2640}},
+    {17, {840, 1560, 1800, 3600}},
+    {19, {960, 2760, 2760, 2760}},
+    {20, {2880, 2880, 2040, 3720}},
+    {21, {3240, 3120, 3240, 4680}},
+    {22, {960, 2880, 1800, 3720}},
+    {23, {600, 3000, 600, 4680}},
+    {24, {2160, 4080, 2880, 4800}},
+    {26, {1680, 4080, 960, 4800}},
+    {25, {1920, 4200, 1920, 5520}},
+    {27, {1080, 4800, 2880, 4800}},
+    {28, {2880, 5040, 2160, 5640}},
+    {30, {960, 5040, 1680, 5760}},
+    {29, {3120, 5040, 2160, 6720}},
+    {31, {720, 5040, 1680, 6720}},
+    {32, {1920, 6120, 1920, 6600}},
 }};
 
 // The name label of a zodiacal path and the pointer line that joins it to
-// its path.
+// its path (by number).
 struct PathNameRow {
     const char* name;
     const char* caption; // UTF-8
+    int path;
     int left, top;
     const char* pointerName;
     QLine pointer;
 };
 
 inline constexpr std::array<PathNameRow, 12> kPathNames = {{
-    {"lblPathOfZain", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Zain"), 2880, 360, "lnPointerZain",
+    {"lblPathOfZain", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Zain"), 17, 2880, 360, "lnPointerZain",
      {1080, 2040, 2760, 600}},
-    {"lblPathOfHe", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of H\u00e9"), 3720, 1680, "lnPointerHe",
+    {"lblPathOfHe", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of H\u00e9"), 15, 3720, 1680, "lnPointerHe",
      {2880, 1800, 3600, 1800}},
-    {"lblPathOfCheth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Cheth"), 3720, 2160, "lnPointerCheth",
+    {"lblPathOfCheth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Cheth"), 18, 3720, 2160, "lnPointerCheth",
      {600, 2280, 3600, 2280}},
-    {"lblPathOfVau", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Vau"), 3720, 2400, "lnPointerVau",
+    {"lblPathOfVau", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Vau"), 16, 3720, 2400, "lnPointerVau",
      {3240, 2520, 3600, 2520}},
-    {"lblPathOfYod", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Yod"), 3720, 3240, "lnPointerYod",
+    {"lblPathOfYod", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Yod"), 20, 3720, 3240, "lnPointerYod",
      {2400, 3360, 3600, 3360}},
-    {"lblPathOfLamed", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Lamed"), 3720, 3480, "lnPointerLamed",
+    {"lblPathOfLamed", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Lamed"), 22, 3720, 3480, "lnPointerLamed",
      {1680, 3600, 3600, 3600}},
-    {"lblPathOfTeth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Teth"), 3720, 3720, "lnPointerTeth",
+    {"lblPathOfTeth", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Teth"), 19, 3720, 3720, "lnPointerTeth",
      {1560, 2760, 3600, 3840}},
-    {"lblPathOfAyin", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Ayin"), 3720, 4080, "lnPointerAyin",
+    {"lblPathOfAyin", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Ayin"), 26, 3720, 4080, "lnPointerAyin",
      {1560, 4200, 3600, 4200}},
-    {"lblPathOfNun", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Nun"), 3720, 4440, "lnPointerNun",
+    {"lblPathOfNun", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Nun"), 24, 3720, 4440, "lnPointerNun",
      {2640, 4560, 3600, 4560}},
-    {"lblPathOfSamekh", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Samekh"), 3720, 5160, "lnPointerSamekh",
+    {"lblPathOfSamekh", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Samekh"), 25, 3720, 5160, "lnPointerSamekh",
      {1920, 5280, 3600, 5280}},
-    {"lblPathOfTzaddi", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Tzaddi"), 3720, 5400, "lnPointerTzaddi",
+    {"lblPathOfTzaddi", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Tzaddi"), 28, 3720, 5400, "lnPointerTzaddi",
      {2280, 5520, 3600, 5520}},
-    {"lblPathOfQoph", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Qoph"), 3720, 6000, "lnPointerQoph",
+    {"lblPathOfQoph", QT_TRANSLATE_NOOP("tavrin::Reading", "Path of Qoph"), 29, 3720, 6000, "lnPointerQoph",
      {2520, 6120, 3600, 6120}},
 }};
 
-// The tarot trump name of each sign, in zodiac order.
+// Where the tarot trump of each sign's path is written, in zodiac order.
 struct TrumpRow {
-    const char* caption;
     int left, top;
 };
 
 inline constexpr std::array<TrumpRow, 12> kTrumps = {{
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Emperor"), 2040, 2280},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Hierophant"), 2880, 1920},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Lovers"), 720, 2280},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Chariot"), 0, 2040},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "Strength"), 1800, 2640},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Hermit"), 2280, 3120},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "Justice"), 960, 3120},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "Death"), 2160, 4320},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "Temperance"), 1320, 5040},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Devil"), 840, 4320},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Star"), 2040, 5280},
-    {QT_TRANSLATE_NOOP("tavrin::Reading", "The Moon"), 2040, 6240},
+    {2040, 2280}, {2880, 1920}, {720, 2280},  {0, 2040},    {1800, 2640}, {2280, 3120},
+    {960, 3120},  {2160, 4320}, {1320, 5040}, {840, 4320},  {2040, 5280}, {2040, 6240},
 }};
 
 inline const TrumpRow& TrumpOf(SunSign sign)
@@ -160,12 +160,19 @@ inline const TrumpRow& TrumpOf(SunSign sign)
     return kTrumps[static_cast<std::size_t>(sign)];
 }
 
+// The trump's caption, as the engine names it, in the reader's language.
+inline QString TrumpCaption(SunSign sign)
+{
+    // The engine's table holds the marked literal itself, ended by its nul.
+    return QCoreApplication::translate(kReadingContext, ReadingFor(sign).path->trump.data());
+}
+
 // The path joining the spheres at positions `upper` and `lower`; none when
 // no path joins them.
 inline const PathRow* PathBetween(int upper, int lower)
 {
     for (const PathRow& row : kPaths) {
-        if (row.upper == upper && row.lower == lower)
+        if (row.upper() == upper && row.lower() == lower)
             return &row;
     }
     return nullptr;

@@ -3,6 +3,8 @@
 #include "entry/birth_entry_check.h"
 #include "entry/name_box.h"
 #include "kit/end_application.h"
+#include "kit/explore_menu.h"
+#include "kit/focus_frame.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
@@ -127,6 +129,7 @@ EntryForm::EntryForm(QWidget* parent)
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cmdProceed_);
     setTabOrder(cmdProceed_, cmdExit_);
+    ShowKeyboardFocus(this);
     centreOnScreen();
 }
 
@@ -144,6 +147,7 @@ void EntryForm::buildMenus()
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    AddExploreMenu(bar, [this](ExploreIndex index) { emit exploreRequested(index); });
     AddHelpMenu(bar, {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")}, [this] { emit aboutRequested(); });
 }
 

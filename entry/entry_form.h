@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/explore_menu.h"
 #include "reading/birth_entry.h"
 #include "reading/sun_sign.h"
 
@@ -43,6 +44,9 @@ signals:
 
     // About Software was chosen from the Help menu.
     void aboutRequested();
+
+    // An item of the Explore menu was chosen: the explorer on that index.
+    void exploreRequested(tavrin::ExploreIndex index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

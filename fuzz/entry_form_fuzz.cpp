@@ -10,6 +10,7 @@
 #include "fuzz_check.h"
 #include "key_press_input.h"
 #include "kit/message_box.h"
+#include "kit/settings_store.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,7 +38,7 @@ constexpr int kYears = 151;
 struct Harness {
     explicit Harness(const QString& settingsFolder)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+        SetSettingsFolderForTesting(settingsFolder);
         MessageBox::setHandler([this](const MessageBox::Message& message) {
             messages.append(message.text);
             return MessageBox::Answer::No;

@@ -17,7 +17,6 @@
 #include "kit/web_page.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +37,7 @@ constexpr int kQuietDays = 14;
 struct Harness {
     Harness()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        SetSettingsFolderForTesting(folder.path());
         fileName = SettingsStore().fileName();
         SetTodayForTesting(kToday);
         MessageBox::setHandler([this](const MessageBox::Message& message) {
@@ -52,7 +51,6 @@ struct Harness {
 
     QTemporaryDir folder;
     QString fileName;
-    qint64 runs = 0;
     MessageBox::Answer answer = MessageBox::Answer::No;
     int questions = 0;
     QStringList opened;
@@ -115,11 +113,7 @@ void Run(Harness& h, const QByteArray& bytes)
     const QString& fileName = h.fileName;
     {
         QFile file(fileName);
-        // QSettings keeps what it read of a file until its size or time
-        // changes; a time of its own makes every input read afresh.
-        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                             file.setFileTime(QDateTime::fromSecsSinceEpoch(++h.runs, Qt::UTC),
-                                              QFileDevice::FileModificationTime);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
         Check(written, "the settings file is written", [&] { return fileName; });
     }
 

@@ -30,6 +30,9 @@ QString ChooseSavePath(QWidget* parent, const QString& proposedPath)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QCoreApplication::translate("tavrin::KeepCommands", "PDF documents (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The save command asks itself, and about links too, which the dialog
+    // follows without a word.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

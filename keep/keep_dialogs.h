@@ -12,7 +12,7 @@ namespace tavrin {
 // The dialogs the keeping commands open. Tests put answers in their place.
 
 // Asks where to save, starting at `proposedPath`; the chosen path, or
-// nothing when the user cancels.
+// nothing when the user cancels. It does not ask about replacing a file.
 QString ChooseSavePath(QWidget* parent, const QString& proposedPath);
 
 // The system's print dialog for `printer`; true when the user prints.

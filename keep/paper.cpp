@@ -29,6 +29,14 @@ constexpr qreal kAttributeCaptionWidth = 50;
 constexpr qreal kVerseIndent = 6;
 
 constexpr qreal kFooterPoints = 8;
+constexpr qreal kFooterGap = 6; // between the title and the page number, in millimetres
+
+// The title keeps the height of two of its lines, so that a long name does
+// not lengthen the reading: a title that needs more is set in the next
+// smaller size that holds it, and cut with an ellipsis when even the smallest
+// does not (a name of some hundreds of letters still stands whole).
+constexpr int kTitleLines = 2;
+constexpr std::array<qreal, 5> kSmallerTitles = {15, 12.5, 10.5, 9, 8};
 
 const QColor kInk{64, 0, 0};            // the text of the window's description boxes
 const QColor kCaptionInk{72, 72, 192};  // the window's caption blue, deep enough for white paper
@@ -135,9 +143,13 @@ public:
         painter.setFont(PaperFont(kFooterPoints, false));
         painter.setPen(kCaptionInk);
         const QRectF area(0, top + pt(2), width_, pt(2 * kFooterPoints));
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, title);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignTop,
-                         QCoreApplication::translate("tavrin::ReadingDocument", "Page %1 of %2").arg(page).arg(pages));
+        const QString number =
+            QCoreApplication::translate("tavrin::ReadingDocument", "Page %1 of %2").arg(page).arg(pages);
+        // The title gets what the page number leaves of the line.
+        const QFontMetricsF metrics(painter.font(), &device_);
+        const qreal room = width_ - metrics.horizontalAdvance(number) - mm(kFooterGap);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(title, Qt::ElideRight, room));
+        painter.drawText(area, Qt::AlignRight | Qt::AlignTop, number);
     }
 
 private:
@@ -145,16 +157,50 @@ private:
     qreal mm(qreal millimetres) const { return millimetres * device_.logicalDpiX() / 25.4; }
     qreal footerHeight() const { return pt(8 + 2 * kFooterPoints); }
 
-    // `lead` runs in bold in the caption blue, then `body` in the style's font.
-    Text lay(const QString& lead, const QString& body, const BlockStyle& style, qreal width) const
+    // `lead` runs in bold in the caption blue, then `body` in the style's
+    // font; in `maxLines` lines at most, the last one elided, unless 0.
+    Text lay(const QString& lead, const QString& body, const BlockStyle& style, qreal width, int maxLines = 0) const
     {
         QString all = lead + body;
         all.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        Text text = layLines(all, lead.size(), style, width);
+        if (maxLines == 0 || text.layout->lineCount() <= maxLines)
+            return text;
+        // The lines before the last one allowed stay as they broke; the last
+        // one takes what fits of the rest.
+        const qsizetype lastStart = text.layout->lineAt(maxLines - 1).textStart();
+        const QFontMetricsF metrics(fontOf(style), &device_);
+        const QString rest = metrics.elidedText(all.mid(lastStart), Qt::ElideRight, width);
+        return layLines(all.left(lastStart) + rest, lead.size(), style, width);
+    }
+
+    // The title in the height of kTitleLines of its lines, in the largest
+    // size that holds it.
+    Text layTitle(const DocumentBlock& block, const BlockStyle& style) const
+    {
+        Text text = lay(block.lead, block.text, style, width_);
+        const int lines = text.layout->lineCount();
+        if (lines <= kTitleLines)
+            return text;
+        const qreal room = text.height / lines * kTitleLines;
+        BlockStyle smaller = style;
+        for (const qreal points : kSmallerTitles) {
+            smaller.points = points;
+            text = lay(block.lead, block.text, smaller, width_);
+            if (text.height <= room)
+                return text;
+        }
+        const qreal lineHeight = text.height / text.layout->lineCount();
+        return lay(block.lead, block.text, smaller, width_, std::max(1, static_cast<int>(room / lineHeight)));
+    }
+
+    Text layLines(const QString& all, qsizetype leadLength, const BlockStyle& style, qreal width) const
+    {
         auto layout = std::make_shared<QTextLayout>(all, fontOf(style), &device_);
-        if (!lead.isEmpty()) {
+        if (leadLength > 0) {
             QTextLayout::FormatRange range;
             range.start = 0;
-            range.length = static_cast<int>(lead.size());
+            range.length = static_cast<int>(leadLength);
             range.format.setFontWeight(QFont::Bold);
             range.format.setFontItalic(false);
             range.format.setForeground(kCaptionInk);
@@ -187,7 +233,8 @@ private:
     void addText(const DocumentBlock& block, qreal indent)
     {
         const BlockStyle& style = styleOf(block.kind);
-        const Text text = lay(block.lead, block.text, style, width_ - indent);
+        const Text text = block.kind == Kind::Title ? layTitle(block, style)
+                                                    : lay(block.lead, block.text, style, width_ - indent);
         const int count = text.layout->lineCount();
         const bool ruled = block.kind == Kind::Heading;
         for (int i = 0; i < count; ++i) {

@@ -42,8 +42,12 @@ bool runsOn(const DocumentBlock& block, const DocumentBlock& next)
 
 QString ReadingPlainText(const ReadingDocument& document)
 {
+    return PlainText(document.blocks);
+}
+
+QString PlainText(const std::vector<DocumentBlock>& blocks)
+{
     QString out;
-    const std::vector<DocumentBlock>& blocks = document.blocks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         out += blockText(blocks[i]);
         out += QLatin1Char('\n');

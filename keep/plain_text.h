@@ -11,4 +11,7 @@ namespace tavrin {
 // program wraps it), poems line by line, lines ending in '\n'.
 QString ReadingPlainText(const ReadingDocument& document);
 
+// Blocks of the same kinds, kept in the same style: a page of the explorer.
+QString PlainText(const std::vector<DocumentBlock>& blocks);
+
 } // namespace tavrin

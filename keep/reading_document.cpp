@@ -2,6 +2,8 @@
 
 #include "display/panes.h"
 #include "display/tree_geometry.h"
+#include "keep/elided_text.h"
+#include "keep/file_name.h"
 #include "reading/sign_reading.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,10 @@ namespace tavrin {
 namespace {
 
 using Kind = DocumentBlock::Kind;
+
+// The most of a name the document's title holds, in UTF-16 units: PDF
+// viewers and print queues show the title in a line of their own.
+constexpr qsizetype kTitleNameLength = 64;
 
 // Stands for an attribute a sphere does not have, where the window shows an
 // empty label.
@@ -132,7 +138,7 @@ QString treeCaption(const SignReading& reading)
                                        "Marked in colour: your spheres, %1 and %2, and the %3 that joins them. "
                                        "The tarot trump of your path is %4.")
         .arg(ReadingValue(reading.sphereOne->name), ReadingValue(reading.sphereTwo->name),
-             ReadingValue(reading.path->pathName), ReadingValue(tree::TrumpOf(reading.sign).caption));
+             ReadingValue(reading.path->pathName), tree::TrumpCaption(reading.sign));
 }
 
 } // namespace
@@ -143,13 +149,14 @@ ReadingDocument ComposeReadingDocument(SunSign sign, const BirthEntry& entry)
     const QString signName = ReadingValue(SignName(sign));
     // A name of blanks passes the entry form and is trimmed to nothing.
     const QString name = QString::fromStdString(entry.name);
-    const QString forName =
-        name.isEmpty() ? QString() : QCoreApplication::translate("tavrin::ReadingDocument", " for %1").arg(name);
+    const auto forName = [empty = name.isEmpty()](const QString& shown) {
+        return empty ? QString() : QCoreApplication::translate("tavrin::ReadingDocument", " for %1").arg(shown);
+    };
     const QString pathName = ReadingValue(reading.path->pathName);
 
     Composer out;
     out.add(Kind::Title, QCoreApplication::translate("tavrin::ReadingDocument", "A Kabbalah and I Ching Reading") +
-                             forName);
+                             forName(name));
     out.add(Kind::Subtitle, QCoreApplication::translate("tavrin::ReadingDocument", "Born %1")
                                 .arg(QString::fromStdString(BirthDateText(entry))));
     out.add(Kind::Subtitle, QCoreApplication::translate("tavrin::ReadingDocument", "Sun sign: %1").arg(signName));
@@ -179,10 +186,11 @@ ReadingDocument ComposeReadingDocument(SunSign sign, const BirthEntry& entry)
                  reading.pathCards[i].number, reading.pathCards[i].name);
     }
 
+    const QString titleName = ElidedText(name, kTitleNameLength, [](QStringView part) { return part.size(); });
     return {sign,
-            QCoreApplication::translate("tavrin::ReadingDocument", "Tavrin reading%1 - %2").arg(forName, signName),
-            QCoreApplication::translate("tavrin::ReadingDocument", "Tavrin reading - %1.pdf").arg(signName),
-            out.take()};
+            QCoreApplication::translate("tavrin::ReadingDocument", "Tavrin reading%1 - %2")
+                .arg(forName(titleName), signName),
+            ReadingFileName(name, signName), out.take()};
 }
 
 } // namespace tavrin

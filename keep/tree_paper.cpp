@@ -75,7 +75,7 @@ void PaintTree(QPainter& painter, const QRectF& target, SunSign sign)
         drawLabel(painter, look::kPathLabel, {row.left, row.top}, ReadingValue(row.caption));
 
     const tree::TrumpRow& trump = tree::TrumpOf(sign);
-    drawLabel(painter, look::kTrumpLabel, {trump.left, trump.top}, ReadingValue(trump.caption));
+    drawLabel(painter, look::kTrumpLabel, {trump.left, trump.top}, tree::TrumpCaption(sign));
 
     painter.setFont(twipsFont(look::kSphereLabel));
     painter.setPen(look::kSphereLabel.colour);

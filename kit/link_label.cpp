@@ -2,7 +2,11 @@
 
 #include "kit/look.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <array>
 
 namespace tavrin {
 
@@ -19,6 +23,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     WrappedLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    constexpr std::array kPressKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        std::ranges::find(kPressKeys, event->key()) != kPressKeys.end()) {
+        emit clicked();
+        return;
+    }
+    WrappedLabel::keyPressEvent(event);
 }
 
 LinkLabel* AddPageLink(const QString& objectName, const QString& text, double pointSize, Page page,

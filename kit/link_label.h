@@ -6,7 +6,9 @@
 namespace tavrin {
 
 // A label that acts as a link: underlined, a pointing hand under the mouse,
-// and `clicked` when the left button is released over it.
+// and `clicked` when the left button is released over it or, once a window
+// lets the keyboard reach it (Qt::TabFocus), when Enter or Space is pressed
+// on it.
 class LinkLabel : public WrappedLabel {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A link label that opens `page`, described for a screen reader as doing so.

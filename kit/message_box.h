@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tavrin {
@@ -29,6 +31,9 @@ public:
 
     // Replaces the real dialog; an empty handler puts it back.
     static void setHandler(Handler handler);
+
+    // The real dialog for `message`, not yet shown.
+    static std::unique_ptr<QMessageBox> build(QWidget* parent, const Message& message);
 
 private:
     static Answer show(QWidget* parent, const Message& message);

@@ -1,18 +1,28 @@
 #include "kit/settings_store.h"
 
 #include "kit/settings_file.h"
+#include "kit/whole_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStandardPaths>
 
-#include <optional>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrin {
 namespace {
 
 constexpr int kScrambleShift = 85;
+const QString kSection = QStringLiteral("Settings");
+// A settings file a person keeps is a few kilobytes; one larger than this
+// is no settings file, and reading it whole would cost seconds and memory.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 QString shiftCodes(const QString& text, int shift)
 {
@@ -26,108 +36,118 @@ QString shiftCodes(const QString& text, int shift)
     return result;
 }
 
-QString storedKey(const QString& key)
+std::optional<QString>& testFolder()
 {
-    return QStringLiteral("Settings/") + ScrambleText(key);
+    static std::optional<QString> folder;
+    return folder;
 }
 
-std::optional<QByteArray> fileBytes(const QString& fileName)
+// What is found in the settings file's place.
+struct Found {
+    enum Kind { Absent, Text, TooLarge, Unusable } kind;
+    QByteArray text;
+};
+
+// Up to `limit` bytes of the file; nothing when reading fails.
+std::optional<QByteArray> readUpTo(int fd, qsizetype limit)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    QByteArray bytes(limit, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < limit) {
+        const ssize_t got = ::read(fd, bytes.data() + size, limit - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        size += got;
+    }
+    bytes.truncate(size);
+    return bytes;
 }
 
-// QSettings reads such a file only in part and would write back only that
-// part: binary data (its bytes come back as U+FFFD) or lines it can make
-// nothing of. The line check is simpler than QSettings' own reading, where a
-// quoted value or a trailing backslash goes on over the next line, so
-// QSettings has the last word on a line the check finds. "#" comments, and a
-// UTF-8 byte order mark, which Qt 6.4 reports as format errors though it
-// reads on past them, never come to that.
-bool isDamaged(QByteArrayView bytes, QSettings& settings)
+// Opened without waiting (a FIFO would block an open for reading until a
+// writer came) and read only when it is a file of a settings file's size.
+Found look(const QString& fileName)
 {
-    if (!IsUtf8(bytes))
-        return true;
-    if (!HasUnreadableLine(bytes))
-        return false;
-    // QSettings reads a section only when something in it is asked for.
-    [[maybe_unused]] const QStringList keys = settings.allKeys();
-    return settings.status() == QSettings::FormatError;
+    const int fd = open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? Found::Absent : Found::Unusable, {}};
+    Found found{Found::Unusable, {}};
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (status.st_size > kMaxFileSize)
+            found.kind = Found::TooLarge;
+        else if (const std::optional<QByteArray> bytes = readUpTo(fd, status.st_size))
+            found = {Found::Text, *bytes};
+    }
+    close(fd);
+    return found;
 }
 
-// A missing file is usable: the first write makes it. A damaged file is moved
-// aside and the store starts afresh in its place; anything else that cannot be
-// read is left as it is, and then the store is not used at all.
-bool prepareStore(QSettings& settings)
+// QSettings could read such a file only in part: binary data (its bytes come
+// back as U+FFFD) or lines it can make nothing of.
+bool isDamaged(const Found& found)
 {
-    const QString fileName = settings.fileName();
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return true;
-    if (!info.isFile())
-        return false;
-    const std::optional<QByteArray> bytes = fileBytes(fileName);
-    if (!bytes)
-        return false;
-    if (!isDamaged(*bytes, settings))
-        return true;
-    if (MoveAsideDamaged(fileName, QDateTime::currentDateTime()).isEmpty())
-        return false;
-    // Forget what was read of the damaged file: the store is empty now.
-    settings.sync();
-    return true;
-}
-
-// QSettings writes back sections and keys only; the comments of the file as
-// it was before the write go back in.
-void restoreComments(const QString& fileName, const std::optional<QByteArray>& before)
-{
-    if (!before)
-        return;
-    const std::optional<QByteArray> written = fileBytes(fileName);
-    // Unchanged: QSettings could not write, and the comments are still there.
-    if (!written || *written == *before)
-        return;
-    const std::optional<QByteArray> withComments = WithCommentsOf(*before, *written);
-    if (!withComments)
-        return;
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(*withComments) >= 0)
-        file.commit();
+    return found.kind == Found::TooLarge ||
+           (found.kind == Found::Text && (!IsUtf8(found.text) || HasUnreadableLine(found.text)));
 }
 
 } // namespace
 
-// The application name as organisation and no application part: QSettings
-// then keeps the single file "<application name>.ini".
-SettingsStore::SettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName())
-    , usable_(prepareStore(settings_))
+QString SettingsFolder()
 {
+    return testFolder().value_or(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+void SetSettingsFolderForTesting(std::optional<QString> folder)
+{
+    testFolder() = std::move(folder);
+}
+
+// A missing file is usable: the first write makes it. A damaged file is moved
+// aside and the store starts afresh in its place; anything else that cannot
+// be read is left as it is, and then the store is not used at all. A link is
+// read through: its target is the store.
+SettingsStore::SettingsStore()
+    : fileName_(SettingsFolder() + u'/' + QCoreApplication::applicationName() + QStringLiteral(".ini"))
+    , usable_(false)
+{
+    const QString target = WholeFileTarget(fileName_).fileName;
+    Found found = look(target);
+    if (isDamaged(found)) {
+        if (MoveAsideDamaged(target, QDateTime::currentDateTime()).isEmpty())
+            return;
+        found = {Found::Absent, {}};
+    }
+    usable_ = found.kind != Found::Unusable;
+    text_ = found.text;
 }
 
 QString SettingsStore::read(const QString& key) const
 {
-    if (!usable_)
-        return {};
-    return UnscrambleText(settings_.value(storedKey(key)).toString());
+    return UnscrambleText(IniValue(text_, kSection, ScrambleText(key)).value_or(QString()));
 }
 
-void SettingsStore::write(const QString& key, const QString& value)
+bool SettingsStore::write(const QString& key, const QString& value)
 {
     if (!usable_)
-        return;
-    const std::optional<QByteArray> before = fileBytes(fileName());
-    settings_.setValue(storedKey(key), ScrambleText(value));
-    settings_.sync();
-    restoreComments(fileName(), before);
+        return false;
+    const std::optional<QByteArray> edited = WithIniValue(text_, kSection, ScrambleText(key), ScrambleText(value));
+    if (!edited)
+        return false;
+    // As QSettings did: the configuration folder may not exist yet.
+    QDir().mkpath(QFileInfo(fileName_).path());
+    if (!WriteWholeFile(fileName_, *edited).problem.isEmpty())
+        return false;
+    text_ = *edited;
+    return true;
 }
 
 QString SettingsStore::fileName() const
 {
-    return settings_.fileName();
+    return fileName_;
 }
 
 QString MoveAsideDamaged(const QString& fileName, const QDateTime& when)
@@ -150,9 +170,9 @@ QString ReadSetting(const QString& key)
     return SettingsStore().read(key);
 }
 
-void WriteSetting(const QString& key, const QString& value)
+bool WriteSetting(const QString& key, const QString& value)
 {
-    SettingsStore().write(key, value);
+    return SettingsStore().write(key, value);
 }
 
 QString ScrambleText(const QString& plain)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QSettings>
 #include <QString>
+
+#include <optional>
 
 namespace tavrin {
 
@@ -11,37 +13,45 @@ namespace tavrin {
 // folder, section "Settings". Key names and values are written scrambled, so
 // the file never holds either in plain text.
 //
-// Every file QSettings can read is the store's, with its other sections and
-// keys, and the comment lines (";" or "#") a person added: each write puts
-// them back before the line they stood before. A file it cannot read at all
-// (not UTF-8 text, or lines QSettings can make nothing of) is moved aside
-// whole, and the store starts afresh in its place.
-//
-// The file lives where QSettings keeps IniFormat/UserScope files; tests move
-// it with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
+// The file is the user's: a write changes only the value of its own line
+// (or adds the line, or the section) and leaves every other byte as it was,
+// comments, other keys and sections, spacing, byte order mark and line ends
+// alike, and the whole text is written at once (WriteWholeFile). A settings
+// file that is a link is read and edited through it. A file that cannot be
+// the store's (not UTF-8 text, a line QSettings can make nothing of, or over
+// a megabyte) is moved aside whole, and the store starts afresh in its place.
+// Anything but a file in its place (a folder, a FIFO, a socket, a device) is
+// never opened for long or waited on: the store is then not used.
 class SettingsStore {
 public:
-    // The store of the running program (QCoreApplication::applicationName()).
+    // The store of the running program (QCoreApplication::applicationName())
+    // in SettingsFolder().
     SettingsStore();
 
     // The plain value under the plain key; empty when the key is absent or
     // the store is not usable.
     QString read(const QString& key) const;
-    // On disk when this returns; nothing is written to a store that is not
-    // usable.
-    void write(const QString& key, const QString& value);
+    // On disk when this returns true. False when nothing was written: the
+    // store is not usable, or the write failed (a full disk, a read-only or
+    // another user's file), and then the file is as it was.
+    bool write(const QString& key, const QString& value);
 
     // Where the store is kept.
     QString fileName() const;
 
 private:
-    QSettings settings_;
-    // False when something other than a file is in the file's place (a
-    // folder, a device), or a file that cannot be read, or a damaged file
-    // that cannot be moved aside: it reads as empty and is left exactly as it
-    // is rather than written over.
+    QString fileName_;
+    QByteArray text_;
+    // False when something other than a file is in the file's place, or a
+    // file that cannot be read, or a damaged file that cannot be moved
+    // aside: it reads as empty and is left exactly as it is.
     bool usable_;
 };
+
+// The user's configuration folder, where the store lives.
+QString SettingsFolder();
+// Puts the store in `folder` for a test; no folder puts it back.
+void SetSettingsFolderForTesting(std::optional<QString> folder);
 
 // Renames a damaged file to "<fileName>.damaged-yyyyMMdd-HHmmss" of `when`,
 // or, when that name is taken, the first free one of "...-2", "...-3" ...;
@@ -51,7 +61,7 @@ QString MoveAsideDamaged(const QString& fileName, const QDateTime& when);
 
 // The running program's store, for one plain key.
 QString ReadSetting(const QString& key);
-void WriteSetting(const QString& key, const QString& value);
+bool WriteSetting(const QString& key, const QString& value);
 
 // Shift every character's single-byte (Latin-1) code up or down by 85.
 // Characters whose shifted code would leave 0..255, and characters that have

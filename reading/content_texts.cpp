@@ -14,11 +14,11 @@ std::string_view ContentText(std::string_view key)
     return it == texts.end() ? std::string_view{} : it->text;
 }
 
-std::string SignFileName(std::string_view signName)
+std::string TextFileName(std::string_view name)
 {
-    std::string name(signName);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
+    std::string file(name);
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+    return file;
 }
 
 std::vector<std::string> Paragraphs(std::string_view text)

@@ -11,9 +11,9 @@ constexpr std::array<std::string_view, ReferenceTexts::kSphereCount> kSphereFile
 };
 
 // File names under content/archangels, by the diagram index of their sphere.
-// Keter and Da'at have no archangel of their own in a reading.
+// Da'at has no archangel of its own.
 constexpr std::array<std::string_view, ReferenceTexts::kSphereCount> kArchangelFiles = {
-    "", "raziel", "tzaphqiel", "tzadqiel", "kamael", "raphael", "haniel", "michael", "gabriel", "sandalphon", "",
+    "metatron", "raziel", "tzaphqiel", "tzadqiel", "kamael", "raphael", "haniel", "michael", "gabriel", "sandalphon", "",
 };
 
 bool inRange(int index, int first, int last)
@@ -37,7 +37,7 @@ ReferenceTexts::ReferenceTexts()
             archangels_[i] = ContentText("archangels/" + std::string(kArchangelFiles[i]));
     }
     for (SunSign sign : kAllSigns)
-        paths_[static_cast<std::size_t>(sign)] = ContentText("paths/" + SignFileName(SignName(sign)));
+        paths_[static_cast<std::size_t>(sign)] = ContentText("paths/" + TextFileName(SignName(sign)));
 }
 
 std::string_view ReferenceTexts::sphere(int sphereIndex) const

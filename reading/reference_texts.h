@@ -10,12 +10,13 @@ namespace tavrin {
 
 // The long descriptions of a reading: one per sphere of the Tree of Life
 // (by diagram index: 0 Keter .. 9 Malkhuth, 10 Da'at), one per archangel (by
-// the diagram index of its sphere, 1 Chokmah .. 9 Malkhuth) and one per
-// zodiacal path (by sign). Each is a single paragraph.
+// the diagram index of its sphere, 0 Keter .. 9 Malkhuth; a reading shows
+// Chokmah's to Malkhuth's) and one per zodiacal path (by sign). Each is a
+// single paragraph; one not yet written is empty.
 class ReferenceTexts {
 public:
     static constexpr int kSphereCount = 11;
-    static constexpr int kFirstArchangelSphere = 1;
+    static constexpr int kFirstArchangelSphere = 0;
     static constexpr int kLastArchangelSphere = 9;
 
     // The texts, set up on first use and constant for the rest of the run.

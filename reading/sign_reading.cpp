@@ -65,67 +65,79 @@ const std::vector<SphereAttributes> kSpheres = {
 // One path per sign, in zodiac order. Capitals and full stops vary between
 // rows and are shown as they stand.
 const std::array<PathAttributes, 12> kPaths = {{
-    {SunSign::Aries, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of He"),
+    {SunSign::Aries, 15, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of He"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Heh, which means window"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Chokmah and Tiphereth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Mars"), TAVRIN_TR_NOOP("tavrin::Reading", "Natural intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Light blue"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire")},
-    {SunSign::Taurus, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Vau"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Light blue"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Emperor")},
+    {SunSign::Taurus, 16, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Vau"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Vau, which means nail"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Chokmah and Chesed"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Venus"), TAVRIN_TR_NOOP("tavrin::Reading", "Triumphal intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Indigo"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth")},
-    {SunSign::Gemini, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Zaini"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Indigo"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Hierophant")},
+    {SunSign::Gemini, 17, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Zaini"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Zain, which means sword or the male sex organ"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Binah and Tiphereth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Mercury"), TAVRIN_TR_NOOP("tavrin::Reading", "Disposing intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Mauve"), TAVRIN_TR_NOOP("tavrin::Reading", "Air")},
-    {SunSign::Cancer, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Cheth"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Mauve"), TAVRIN_TR_NOOP("tavrin::Reading", "Air"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Lovers")},
+    {SunSign::Cancer, 18, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Cheth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Cheth, which means chariot"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Binah and Gevurah"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Moon"), TAVRIN_TR_NOOP("tavrin::Reading", "Influencing Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Maroon"), TAVRIN_TR_NOOP("tavrin::Reading", "Water")},
-    {SunSign::Leo, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Teth"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Maroon"), TAVRIN_TR_NOOP("tavrin::Reading", "Water"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Chariot")},
+    {SunSign::Leo, 19, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Teth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Teth, which means coiled serpent"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Chesed and Gevurah"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Sun"), TAVRIN_TR_NOOP("tavrin::Reading", "Spiritual Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Deep purple"), TAVRIN_TR_NOOP("tavrin::Reading", "Air")},
-    {SunSign::Virgo, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Yod"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Deep purple"), TAVRIN_TR_NOOP("tavrin::Reading", "Air"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Strength")},
+    {SunSign::Virgo, 20, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Yod"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Yod, which means sperm of God."),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Chesed and Tiphereth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Mercury"), TAVRIN_TR_NOOP("tavrin::Reading", "Willful Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Slate gray"), TAVRIN_TR_NOOP("tavrin::Reading", "Air")},
-    {SunSign::Libra, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Lamed"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Slate gray"), TAVRIN_TR_NOOP("tavrin::Reading", "Air"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Hermit")},
+    {SunSign::Libra, 22, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Lamed"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Lamed, which means to teach."),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Gevurah and Tiphereth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Venus"), TAVRIN_TR_NOOP("tavrin::Reading", "Faithful Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Blue"), TAVRIN_TR_NOOP("tavrin::Reading", "Air")},
-    {SunSign::Scorpio, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Nun"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Blue"), TAVRIN_TR_NOOP("tavrin::Reading", "Air"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Justice")},
+    {SunSign::Scorpio, 24, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Nun"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Nun, which means fish."),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Tiphereth and Netzach"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Mars"), TAVRIN_TR_NOOP("tavrin::Reading", "Imaginative Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Brown"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire")},
-    {SunSign::Sagittarius, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Samekh"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Brown"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Death")},
+    {SunSign::Sagittarius, 25, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Samekh"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Samekh, which means trust and closeness."),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Tiphereth and Yesod"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Jupiter"), TAVRIN_TR_NOOP("tavrin::Reading", "Tentative Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Yellow"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire")},
-    {SunSign::Capricorn, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Ayin"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Yellow"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Temperance")},
+    {SunSign::Capricorn, 26, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Ayin"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Ayin, which means eye"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Tiphereth and Hod"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Saturn"), TAVRIN_TR_NOOP("tavrin::Reading", "Renovating intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Black"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth")},
-    {SunSign::Aquarius, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Tzaddi"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Black"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Devil")},
+    {SunSign::Aquarius, 28, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Tzaddi"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Tzaddi, which means hook."),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Netzach and Yesod"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Uranus / Saturn"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Constituting Intelligence"), TAVRIN_TR_NOOP("tavrin::Reading", "Red"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Earth")},
-    {SunSign::Pisces, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Qoph"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Constituting Intelligence"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "Red"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Star")},
+    {SunSign::Pisces, 29, TAVRIN_TR_NOOP("tavrin::Reading", "Path Of Qoph"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Qoph, which means back of the head"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Connecting path between Netzach and Malkhuth"),
      TAVRIN_TR_NOOP("tavrin::Reading", "Moon"), TAVRIN_TR_NOOP("tavrin::Reading", "Corporeal Intelligence"),
-     TAVRIN_TR_NOOP("tavrin::Reading", "Buff"), TAVRIN_TR_NOOP("tavrin::Reading", "Water")},
+     TAVRIN_TR_NOOP("tavrin::Reading", "Buff"), TAVRIN_TR_NOOP("tavrin::Reading", "Water"),
+     TAVRIN_TR_NOOP("tavrin::Reading", "The Moon")},
 }};
 
 // The cards a reading can show, by King Wen number.
@@ -194,22 +206,13 @@ const SphereAttributes* sphereNamed(std::string_view name)
     return it == kSpheres.end() ? nullptr : &*it;
 }
 
-HexagramCard loadCard(int number)
-{
-    char key[16];
-    std::snprintf(key, sizeof key, "hexagrams/%02d", number);
-    std::vector<std::string> parts = Paragraphs(ContentText(key));
-    parts.resize(4);
-    return {number, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3])};
-}
-
 std::vector<SignReading> buildReadings()
 {
     std::vector<SignReading> readings;
     for (const SignRow& row : kSignRows) {
         readings.push_back({row.sign, sphereNamed(row.sphereOne), sphereNamed(row.sphereTwo),
                             &kPaths[static_cast<std::size_t>(row.sign)], row.pathCards, row.sphereOneCardName,
-                            row.sphereTwoCardName, ContentText("personality/" + SignFileName(SignName(row.sign)))});
+                            row.sphereTwoCardName, ContentText("personality/" + TextFileName(SignName(row.sign)))});
     }
     return readings;
 }
@@ -247,10 +250,22 @@ const std::vector<HexagramCard>& HexagramCards()
     static const std::vector<HexagramCard> cards = [] {
         std::vector<HexagramCard> all;
         for (int number : kCardNumbers)
-            all.push_back(loadCard(number));
+            all.push_back(WrittenCard(number).value_or(HexagramCard{number, {}, {}, {}, {}}));
         return all;
     }();
     return cards;
+}
+
+std::optional<HexagramCard> WrittenCard(int number)
+{
+    char key[24];
+    std::snprintf(key, sizeof key, "hexagrams/%02d", number);
+    const std::string_view text = ContentText(key);
+    if (text.empty())
+        return std::nullopt;
+    std::vector<std::string> parts = Paragraphs(text);
+    parts.resize(4);
+    return HexagramCard{number, std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3])};
 }
 
 const HexagramCard* FindHexagramCard(int number)

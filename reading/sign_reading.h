@@ -34,6 +34,7 @@ struct SphereAttributes {
 // A zodiacal path between two spheres.
 struct PathAttributes {
     SunSign sign; // also the key of the path's description
+    int number;   // the path's number on the Tree, 11 .. 32
     std::string_view pathName;
     std::string_view hebrewLetter;
     std::string_view location;
@@ -41,6 +42,7 @@ struct PathAttributes {
     std::string_view yetsiraticAttribution;
     std::string_view colour;
     std::string_view element;
+    std::string_view trump; // the tarot trump, as the diagram labels it
 
     std::string_view pathText() const;
 };
@@ -81,6 +83,10 @@ const std::vector<SphereAttributes>& Spheres();
 // The eighteen cards a reading can show; none for any other number.
 const HexagramCard* FindHexagramCard(int number);
 const std::vector<HexagramCard>& HexagramCards();
+
+// The card of any of the 64 hexagrams whose texts are written, read afresh
+// from the compiled-in texts; none while its file does not exist.
+std::optional<HexagramCard> WrittenCard(int number);
 
 // The card's four texts joined by empty lines (CR LF CR LF), with no break
 // after the last.

@@ -1,6 +1,7 @@
 #include "shell/about_box.h"
 
 #include "kit/app_icon.h"
+#include "kit/focus_frame.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
 
@@ -102,6 +103,7 @@ QDialog* ShowAboutBox(QWidget* parent)
                                 points::kText, Page::Home, box),
                     5, 1, Qt::AlignLeft);
     grid->addWidget(OkButton(box), 6, 0, 1, 2, Qt::AlignRight);
+    ShowKeyboardFocus(box);
 
     box->open();
     return box;

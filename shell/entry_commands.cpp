@@ -4,6 +4,7 @@
 #include "entry/entry_form.h"
 #include "reading/window_settings.h"
 #include "shell/about_box.h"
+#include "shell/explorer_command.h"
 #include "shell/main_window.h"
 
 #include <QPointer>
@@ -19,16 +20,17 @@ namespace {
 // one, so no mark of an earlier reading survives.
 class ReadingCommand : public QObject {
 public:
-    explicit ReadingCommand(EntryForm& form)
+    ReadingCommand(EntryForm& form, ExplorerCommand& explorer)
         : QObject(&form)
         , form_(form)
+        , explorer_(explorer)
     {
     }
 
     void run(std::optional<SunSign> sign)
     {
         if (!mainWindow_)
-            mainWindow_ = new MainWindow(&form_);
+            mainWindow_ = newMainWindow();
         // Every accepted entry has a sign; should it have none, the window
         // is shown without a reading.
         if (sign) {
@@ -40,6 +42,14 @@ public:
     }
 
 private:
+    MainWindow* newMainWindow()
+    {
+        auto* window = new MainWindow(&form_);
+        connect(window, &MainWindow::exploreRequested, &explorer_, &ExplorerCommand::openIndex);
+        connect(window->readingWindow(), &ReadingWindow::pageAsked, &explorer_, &ExplorerCommand::openPage);
+        return window;
+    }
+
     // A setting that finds no control is a fault of the program, never of
     // the user: the reading goes on without it, and it is told to developers.
     static void reportSkipped(const std::vector<WindowSetting>& skipped)
@@ -52,6 +62,7 @@ private:
     }
 
     EntryForm& form_;
+    ExplorerCommand& explorer_;
     QPointer<MainWindow> mainWindow_;
 };
 
@@ -59,7 +70,9 @@ private:
 
 void ConnectEntryForm(EntryForm& form)
 {
-    auto* command = new ReadingCommand(form);
+    auto* explorer = new ExplorerCommand(&form);
+    QObject::connect(&form, &EntryForm::exploreRequested, explorer, &ExplorerCommand::openIndex);
+    auto* command = new ReadingCommand(form, *explorer);
     QObject::connect(&form, &EntryForm::readingRequested, command, &ReadingCommand::run);
     QObject::connect(&form, &EntryForm::aboutRequested, &form, [&form] { ShowAboutBox(&form); });
 }

@@ -3,14 +3,18 @@
 #include "display/reading_window.h"
 #include "keep/keep_commands.h"
 #include "kit/end_application.h"
+#include "kit/explore_menu.h"
+#include "kit/focus_frame.h"
 #include "kit/help_menu.h"
 #include "kit/link_label.h"
 #include "kit/look.h"
 #include "shell/about_box.h"
+#include "shell/reading_area.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -21,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 
 namespace tavrin {
 namespace {
@@ -59,6 +64,17 @@ QPushButton* stripButton(const QString& name, const QString& caption, int widthT
 void centreVertically(QWidget* child, int stripHeightTwips)
 {
     child->move(child->x(), (Twips(stripHeightTwips) - child->height()) / 2);
+}
+
+// The last widget inside `part` that Tab stops at, in `window`'s focus chain.
+QWidget* lastTabStop(QWidget* window, const QWidget* part)
+{
+    QWidget* last = nullptr;
+    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain()) {
+        if (part->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+            last = next;
+    }
+    return last;
 }
 
 // Focus that does not scroll the area: a control the mouse clicked is seen
@@ -101,18 +117,14 @@ MainWindow::MainWindow(QWidget* entryForm)
     column->setSpacing(0);
     column->addWidget(buildBannerStrip());
     column->addWidget(buildTitleStrip());
-    area_ = new QMdiArea;
-    Name(area_, QStringLiteral("mdiArea"), tr("Reading area"));
-    area_->setBackground(colour::kDarkBlue);
-    area_->setFrameShape(QFrame::NoFrame);
-    // A screen narrower than the result window can still reach all of it.
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_ = new ReadingArea;
     column->addWidget(area_, 1);
     column->addWidget(buildCommandStrip());
     setCentralWidget(central);
 
     MDIForm_Load();
+    orderTabStops();
+    ShowKeyboardFocus(this);
 }
 
 void MainWindow::buildMenus()
@@ -130,6 +142,7 @@ void MainWindow::buildMenus()
     QAction* exit = file->addAction(tr("E&xit"), this, &MainWindow::cmdMdiExit_Click);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
+    AddExploreMenu(menuBar(), [this](ExploreIndex index) { emit exploreRequested(index); });
     AddHelpMenu(menuBar(), {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, [this] { ShowAboutBox(this); });
 }
 
@@ -139,6 +152,7 @@ QWidget* MainWindow::buildBannerStrip()
     LinkLabel* banner = AddPageLink(QStringLiteral("lblCorvaneBanner"), tr(kBannerCaption),
                                     points::kLarge, Page::Home, picture1);
     SetTextColour(banner, kBannerText);
+    banner->setFocusPolicy(Qt::TabFocus);
     banner->adjustSize();
     centreVertically(banner, kBannerHeight);
     banner_ = banner;
@@ -165,6 +179,7 @@ QWidget* MainWindow::buildCommandStrip()
                                    points::kText, Page::FullyBranded, picture2);
     SetTextColour(offer, colour::kWhite);
     offer->setWordWrap(true);
+    offer->setFocusPolicy(Qt::TabFocus);
     offer_ = offer;
 
     back_ = stripButton(QStringLiteral("cmdBack"), tr("&Back"), kBackWidth, picture2);
@@ -191,13 +206,27 @@ void MainWindow::MDIForm_Load()
     readingFrame_->hide();
     // On a small screen, a control that the keyboard focuses may lie outside
     // the area's visible part, and the wheel must scroll the area wherever
-    // the pointer stands: the filter sees to both.
+    // the pointer stands; and Tab must lead out of the reading: the filter
+    // sees to all three.
     for (QWidget* control : readingWindow_->findChildren<QWidget*>())
         control->installEventFilter(this);
     area_->viewport()->installEventFilter(this);
 
     placeStrips();
     centreReading();
+}
+
+// Tab and Shift+Tab go through the window as it reads: the banner, the
+// reading (its diagram, then its tabs and what the shown tab holds), the
+// offer, Back and Exit, and round again: the bottom strip goes after the
+// reading, which holds the only stops between it and the banner.
+void MainWindow::orderTabStops()
+{
+    QWidget* previous = lastTabStop(this, readingFrame_);
+    for (QWidget* next : std::array<QWidget*, 3>{offer_, back_, exit_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 // Places the strips' contents against the width the client area really has,
@@ -212,8 +241,13 @@ void MainWindow::placeStrips()
     exit_->move((clientTwips - (kExitWidth + 20)) / 15, exit_->y());
     back_->move((clientTwips - (kBackWidth + 1400)) / 15, back_->y());
 
+    // The offer takes the room left of Back, as much of it as its text
+    // needs, centred in the strip: the focus frame hugs the text.
     const int offerLeft = Twips(120);
-    offer_->setGeometry(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+    const QRect room(offerLeft, 0, std::max(0, back_->x() - offerLeft - Twips(240)), Twips(kCommandHeight));
+    const QRect text = offer_->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                                          offer_->text());
+    offer_->setGeometry(offerLeft, text.y(), std::min(room.width(), text.width()), text.height());
 }
 
 // Centres the result window in the area's visible part, which shrinks when a
@@ -225,11 +259,13 @@ void MainWindow::centreReading()
     readingFrame_->move(left - area_->horizontalScrollBar()->value(), readingFrame_->y());
 }
 
-// Scrolls the area until `focused`, a control of the result window, is seen.
+// Scrolls the area until `focused`, a control of the result window, is seen
+// with the focus frame around it.
 void MainWindow::scrollIntoView(QWidget* focused)
 {
     const QWidget* view = area_->viewport();
-    const QRect control(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    const QRect control = QRect(focused->mapTo(view, QPoint(0, 0)), focused->size())
+                              .adjusted(-kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
     QScrollBar* across = area_->horizontalScrollBar();
     QScrollBar* down = area_->verticalScrollBar();
     across->setValue(across->value() + scrollToShow(control.left(), control.right() + 1, view->width()));
@@ -272,8 +308,9 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 // The area's visible part changes with the window and with its scroll bars.
 // A control of the result window that the keyboard (or a screen reader)
-// focuses is scrolled into view, and the wheel scrolls the area over any
-// control that has no use for it, so that nothing is out of reach for good.
+// focuses is scrolled into view, the wheel scrolls the area over any
+// control that has no use for it, so that nothing is out of reach for good,
+// and Tab leads on out of the reading.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == area_->viewport()) {
@@ -284,8 +321,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             scrollIntoView(static_cast<QWidget*>(watched));
     } else if (event->type() == QEvent::Wheel && !passingWheel_) {
         return passWheel(static_cast<QWidget*>(watched), static_cast<QWheelEvent*>(event));
+    } else if (event->type() == QEvent::KeyPress && passTab(static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Qt keeps Tab inside a window of a multiple-document area, going round its
+// controls; here the reading is one part of the main window, so Tab and
+// Shift+Tab go on from its last or first control to the window's next one.
+bool MainWindow::passTab(const QKeyEvent* key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
 }
 
 // The result window keeps pointer events to the control under the pointer

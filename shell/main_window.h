@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/explore_menu.h"
 #include "reading/birth_entry.h"
 #include "reading/sun_sign.h"
 
@@ -10,6 +11,7 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QKeyEvent;
 class QPushButton;
 class QWheelEvent;
 
@@ -38,6 +40,10 @@ public:
     void cmdBack_Click();
     void cmdMdiExit_Click();
 
+signals:
+    // An item of the Explore menu was chosen: the explorer on that index.
+    void exploreRequested(tavrin::ExploreIndex index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,10 +55,12 @@ private:
     QWidget* buildTitleStrip();
     QWidget* buildCommandStrip();
     void MDIForm_Load();
+    void orderTabStops();
     void placeStrips();
     void centreReading();
     void scrollIntoView(QWidget* focused);
     bool passWheel(QWidget* control, QWheelEvent* wheel);
+    bool passTab(const QKeyEvent* key);
 
     QWidget* entryForm_;
     QMdiArea* area_ = nullptr;

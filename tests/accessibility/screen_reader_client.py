@@ -4,7 +4,10 @@
 Finds the application "tavrin" on the desktop, checks the entry form's
 controls by role and name, asks for a reading with the keyboard (xdotool)
 and walks the keyboard focus until a sphere of the Tree of Life has it; the
-focused object must be spoken by the sphere's name.
+focused object must be spoken by the sphere's name. Tab then goes on through
+the reading to Back and Exit and round to the banner; Ctrl+Tab shows the
+next tab; and no name or description in the reading's window carries a
+control character.
 
 Exit status: 0 passed, 1 failed.
 """
@@ -14,7 +17,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_reader import Atspi, descendants, fail, find_application, labels_of, poll, pump  # noqa: E402
+from atspi_reader import (Atspi, descendants, every_descendant, fail, find_application, labels_of,  # noqa: E402
+                          poll, pump, windows)
 
 SPHERES = {"Keter", "Chokmah", "Binah", "Chesed", "Gevurah", "Tiphereth",
            "Netzach", "Hod", "Yesod", "Malkhuth", "Daat"}
@@ -60,16 +64,35 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, stdout=subprocess.DEVNULL)
 
 
-def focus_a_sphere(app):
-    """Presses Tab until a sphere has the focus; returns its spoken name."""
-    focused = []
+CONTROL_CHARACTER = re.compile("[\x00-\x1f\x7f-\x9f]")
+BANNER = "Share your readings with others in our discussion forum - click here to visit our web site"
 
-    def on_focus(event):
+
+class FocusWatch:
+    """The objects that take the focus, as a screen reader is told of them."""
+
+    def __init__(self):
+        self.focused = []
+        self.listener = Atspi.EventListener.new(self.on_focus)
+        self.listener.register("object:state-changed:focused")
+
+    def on_focus(self, event):
         if event.detail1 == 1:
-            focused.append(event.source)
+            self.focused.append(event.source)
 
-    listener = Atspi.EventListener.new(on_focus)
-    listener.register("object:state-changed:focused")
+    def press_tab(self):
+        """Presses Tab; the name of the object that then holds the focus."""
+        self.focused.clear()
+        xdotool("key", "Tab")
+        poll(lambda: self.focused, 0.5, 0.05)
+        pump(0.1)
+        held = [f for f in self.focused if f.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        return held[-1].get_name() if held else None
+
+
+def focus_a_sphere(app, watch):
+    """Presses Tab until a sphere has the focus; returns its spoken name."""
+    focused = watch.focused
 
     main_window = poll(lambda: next((b for b in descendants(app)
                                      if b.get_role() == Atspi.Role.PUSH_BUTTON and b.get_name() == "Back"), None), 15)
@@ -90,6 +113,52 @@ def focus_a_sphere(app):
     fail("no sphere got the focus after 50 Tab presses; focus went to %r" % names)
 
 
+def tab_on_to_exit(watch):
+    """From a sphere, Tab goes through the reading to Back and Exit, and on
+    round to the banner."""
+    names = []
+    for _ in range(40):
+        names.append(watch.press_tab())
+        if names[-1] == BANNER:
+            break
+    print("Tab went on through %r" % names)
+    for after, name in (("Back", "Exit"), ("Exit", BANNER)):
+        if after not in names or names.index(after) + 1 >= len(names) or names[names.index(after) + 1] != name:
+            fail("Tab from %r does not go to %r: %r" % (after, name, names))
+
+
+def selected_tab(window):
+    """The caption of the tab shown: Qt names the list of tabs after it."""
+    lists = [t for t in descendants(window) if t.get_role() == Atspi.Role.PAGE_TAB_LIST]
+    return lists[0].get_name() if len(lists) == 1 else None
+
+
+def ctrl_tab_shows_next_tab(window):
+    before = selected_tab(window)
+    xdotool("key", "ctrl+Tab")
+    after = poll(lambda: (lambda now: now if now and now != before else None)(selected_tab(window)), 5)
+    print("Ctrl+Tab: tab %r, then %r" % (before, after))
+    if not before or not after or not after.startswith("Attributes Of The Path"):
+        fail("Ctrl+Tab did not show the path's tab after %r (now %r)" % (before, after))
+
+
+def no_control_characters(window):
+    """Every name and description in the window, shown or not, reads without
+    control characters; the reading area is among them, named."""
+    found, areas, count = [], 0, 0
+    for node in every_descendant(window):
+        count += 1
+        for kind, text in (("name", node.get_name()), ("description", node.get_description())):
+            if text and CONTROL_CHARACTER.search(text):
+                found.append("%s %s %r" % (node.get_role_name(), kind, text[:80]))
+        areas += node.get_role() == Atspi.Role.PANEL and node.get_name() == "Reading area"
+    print("read %d objects of the reading's window" % count)
+    if found:
+        fail("control characters in %d texts: %r" % (len(found), found[:5]))
+    if areas != 1:
+        fail("%d panels named 'Reading area', not one" % areas)
+
+
 def main():
     app = poll(lambda: find_application("tavrin"), 15)
     if app is None:
@@ -108,10 +177,21 @@ def main():
 
     # Tab comes round to the spheres in their order, so Keter is the first, and
     # it is announced once, by its own name.
-    sphere = focus_a_sphere(app)
+    watch = FocusWatch()
+    sphere = focus_a_sphere(app, watch)
     print("focused sphere: %r" % sphere)
     if sphere != "Keter":
         fail("the first sphere to take the focus is %r, not Keter" % sphere)
+    tab_on_to_exit(watch)
+
+    main_window = next((w for w in windows(app) if w.get_role() == Atspi.Role.FRAME), None)
+    if main_window is None:
+        fail("the main window is not showing")
+    no_control_characters(main_window)
+    # Back into the reading, on its first sphere, where Ctrl+Tab works.
+    if watch.press_tab() != "Keter":
+        fail("Tab from the banner does not go to Keter")
+    ctrl_tab_shows_next_tab(main_window)
     print("PASS")
 
 

@@ -2,6 +2,7 @@
 // with the keyboard, and what a screen reader is told about each control.
 #include "window_fixture.h"
 
+#include "display/accessible_names.h"
 #include "display/diagram_shapes.h"
 #include "display/tree_diagram.h"
 #include "reading/window_settings.h"
@@ -274,6 +275,17 @@ TEST_F(AccessibleNames, AnEmptyValueReadsItsCaptionAlone)
     EXPECT_EQ(accessibleName(label(QStringLiteral("lblOneLuckyDay"))), QStringLiteral("Lucky Day: "));
     EXPECT_EQ(accessibleName(label(QStringLiteral("lblColor"))), QStringLiteral("Color: "));
     EXPECT_EQ(accessibleName(label(QStringLiteral("picPathsCardOne"))), QStringLiteral("Iching hexagram"));
+}
+
+// A value shown on more than one line is read as one: its line breaks as
+// spaces.
+TEST_F(AccessibleNames, AValueWithLineBreaksIsReadWithSpaces)
+{
+    QLabel* value = label(QStringLiteral("lblOneLuckyDay"));
+    value->setText(QStringLiteral("Sunday\r\nand\nMonday"));
+    RefreshAccessibleName(value);
+    EXPECT_EQ(accessibleName(value), QStringLiteral("Lucky Day: Sunday and Monday"));
+    EXPECT_EQ(value->text(), QStringLiteral("Sunday\r\nand\nMonday"));
 }
 
 TEST_F(AccessibleNames, PictureFramesReadTheirCardsName)

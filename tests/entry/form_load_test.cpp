@@ -117,7 +117,7 @@ TEST_F(EntryFormTest, MenusCarryTheirCaptionsAndSeparatorsInOrder)
     QStringList bar;
     for (const QAction* action : form->menuBar()->actions())
         bar.append(action->text());
-    EXPECT_EQ(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "E&xplore", "&Help", "&Donate"}));
     EXPECT_EQ(form->findChild<QAction*>("mnuDonate")->menu(), nullptr);
 }
 

@@ -1,7 +1,7 @@
 // What the update reminder does with a settings file it finds damaged: a file
 // QSettings cannot read is moved aside byte for byte and the store starts
-// afresh with today, without a question; one it can read keeps every other
-// value and every comment line.
+// afresh with today, without a question; one it can read keeps every byte,
+// and so every other value and every comment line.
 #include "tests/kit/settings_fixture.h"
 
 #include "kit/settings_store.h"
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,8 @@ TEST_P(DamagedStoreTest, MovesAsideWhatItCannotReadAndKeepsWhatItCan)
         return;
     }
     EXPECT_TRUE(moved.isEmpty()) << moved.join(u' ').toStdString();
+    // None of these holds a [Settings] section: it is added after every byte.
+    EXPECT_TRUE(fileBytes(fileName).startsWith(before)) << fileBytes(fileName).toStdString();
     EXPECT_EQ(commentLines(fileBytes(fileName)), commentLines(before));
     const QString beforeName = seams.settingsFolder() + QStringLiteral("/before.ini");
     QFile copy(beforeName);

@@ -3,21 +3,11 @@
 // The save and print dialogs answer through the seams.
 #include "reading/reference_texts.h"
 #include "reading/sign_reading.h"
-#include "tests/keep/poppler.h"
-#include "tests/support/program_fixture.h"
+#include "tests/keep/keep_commands_fixture.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace tavrin {
 namespace {
@@ -27,43 +17,6 @@ QString text(std::string_view value)
     QString converted = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     return converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
-class KeepCommands : public ProgramTest {
-protected:
-    // A reading of Aquarius for "ANN", born on January 25, 1980.
-    void showReading()
-    {
-        enter(QStringLiteral("ann"), {Jan, 25}, 1980);
-        askForReading();
-        ASSERT_NE(mainWindow(), nullptr);
-    }
-
-    static void run(const char* command)
-    {
-        auto* action = mainChild<QAction>(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-    }
-
-    QTemporaryDir folder;
-};
 
 TEST_F(KeepCommands, TheFileMenuOffersThemAboveBackWithTheUsualKeys)
 {
@@ -191,8 +144,8 @@ TEST_F(KeepCommands, SaveProposesTheReadingsNameInTheDocumentsFolder)
 
     // Without a documents folder, the home folder.
     EXPECT_EQ(seams.proposedSavePaths,
-              (QStringList{folder.filePath(QStringLiteral("Tavrin reading - Aquarius.pdf")),
-                           folder.filePath(QStringLiteral("Documents/Tavrin reading - Aquarius.pdf"))}));
+              (QStringList{folder.filePath(QStringLiteral("Tavrin reading - ANN - Aquarius.pdf")),
+                           folder.filePath(QStringLiteral("Documents/Tavrin reading - ANN - Aquarius.pdf"))}));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("Documents")});
 }
@@ -212,18 +165,29 @@ TEST_F(KeepCommands, SaveWritesTheReadingOfTheEntryWhereTheUserChose)
               std::nullopt);
 }
 
-// Saving over a file replaces it whole: no temporary file stays beside it.
-TEST_F(KeepCommands, SaveReplacesAnExistingFileWhole)
+// Saving over a file asks first, then replaces it whole: no temporary file
+// stays beside it. No goes back to the dialog, at the chosen file.
+TEST_F(KeepCommands, SaveAsksThenReplacesAnExistingFileWhole)
 {
     showReading();
-    seams.savePath = folder.filePath(QStringLiteral("reading.pdf"));
-    ASSERT_TRUE(writeFile(seams.savePath, "an older reading"));
+    const QString path = folder.filePath(QStringLiteral("reading.pdf"));
+    ASSERT_TRUE(writeFile(path, "an older reading"));
+    const QString question = path + QStringLiteral(" already exists; replace it?");
+
+    seams.savePath = path;
     run("mnuSavePdf");
-    const QByteArray saved = contentsOf(seams.savePath);
+    EXPECT_EQ(asked(), QStringList{question});
+    EXPECT_EQ(seams.proposedSavePaths.constLast(), path);
+    EXPECT_EQ(contentsOf(path), "an older reading");
+
+    seams.answer = MessageBox::Answer::Yes;
+    run("mnuSavePdf");
+    const QByteArray saved = contentsOf(path);
     EXPECT_TRUE(saved.startsWith("%PDF-"));
     EXPECT_TRUE(saved.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("reading.pdf")});
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(asked(), (QStringList{question, question}));
+    EXPECT_TRUE(told().isEmpty()) << told().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(KeepCommands, SaveIntoAFolderThatCannotBeWrittenTellsTheUserAndLeavesNothing)
@@ -239,32 +203,6 @@ TEST_F(KeepCommands, SaveIntoAFolderThatCannotBeWrittenTellsTheUserAndLeavesNoth
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("Documents")});
     EXPECT_EQ(contentsOf(blocker), "a file where a folder should be");
     ASSERT_NE(mainWindow(), nullptr);
-}
-
-// A disk that fills up while the file is written, made by a limit on the
-// size of the files this process writes: the user is told, the file that was
-// there is left as it was and nothing half-written stays.
-TEST_F(KeepCommands, SaveOnAFullDiskKeepsTheOldFileAndLeavesNothingHalfWritten)
-{
-    showReading();
-    seams.savePath = folder.filePath(QStringLiteral("reading.pdf"));
-    ASSERT_TRUE(writeFile(seams.savePath, "an older reading"));
-
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 8 * 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    run("mnuSavePdf");
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Your reading could not be saved as\n") + seams.savePath))
-        << messages[0].toStdString();
-    EXPECT_EQ(contentsOf(seams.savePath), "an older reading");
-    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("reading.pdf")});
 }
 
 TEST_F(KeepCommands, ACancelledSaveWritesNothingAndSaysNothing)

@@ -32,6 +32,32 @@ QStringList PdfPageTexts(const QString& pdf)
     return pages;
 }
 
+std::vector<std::vector<PdfWord>> PdfPageWords(const QString& pdf)
+{
+    const QString html = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                             .value_or(QString());
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(1).isNull()) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            break;
+        const auto number = [&match](int i) { return match.captured(i).toDouble(); };
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        pages.back().push_back({text, QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)))});
+    }
+    return pages;
+}
+
 QString PdfInfoField(const QString& pdf, const QString& field)
 {
     const QString report = RunPoppler(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());

@@ -5,10 +5,12 @@
 #include "tests/support/print_qstring.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tavrin::testing {
 
@@ -18,6 +20,15 @@ std::optional<QString> RunPoppler(const QString& tool, const QStringList& argume
 
 // The text of each page, laid out as on the page (pdftotext -layout).
 QStringList PdfPageTexts(const QString& pdf);
+
+// A word as poppler finds it on a page, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of each page with their boxes (pdftotext -bbox).
+std::vector<std::vector<PdfWord>> PdfPageWords(const QString& pdf);
 
 // One field of pdfinfo's report ("Title", "Page size").
 QString PdfInfoField(const QString& pdf, const QString& field);

@@ -2,10 +2,12 @@
 # Saving a reading as a person does, with the real program on a real X
 # server (without a window manager, so that its windows can be told apart
 # from outside by process, as the fault tests do) and Qt's own file dialog: a name, Alt+K, then Ctrl+S or File > Save
-# Reading as PDF..., a path typed into the dialog, Enter. Then the ways it
-# can fail: a file where the folder should be, and a disk that fills up
-# (a limit on the size of the files the program writes). Each tells the user
-# in Tavrin's message box and leaves nothing behind, an existing file as it was.
+# Reading as PDF..., a path typed into the dialog, Enter. Replacing a file and
+# saving through a link are asked about in Tavrin's message box, No going
+# back to the dialog. Then the ways it can fail: a file where the folder
+# should be, and a disk that fills up (a limit on the size of the files the
+# program writes). Each tells the user in Tavrin's message box and leaves
+# nothing behind, an existing file as it was.
 # Run as: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" save_pdf_e2e.sh TAVRIN
 set -euo pipefail
 program=$1
@@ -126,9 +128,65 @@ echo "ok: $step"
 step='File menu, the proposed name in Documents'
 open_save_dialog alt+f s
 xdotool key Return
-proposed="$HOME/Documents/Tavrin reading - Capricorn.pdf"
+proposed="$HOME/Documents/Tavrin reading - ANN - Capricorn.pdf"
 wait_until test -e "$proposed" || fail "nothing saved as $proposed: $(ls -A "$HOME/Documents")"
 check_saved_reading "$proposed"
+echo "ok: $step"
+
+# Tavrin's question about the file is up, the file dialog gone; the key $1
+# answers it.
+answer_question() {
+    wait_until count_windows_named "$app" "$box_title" 1 || fail "no question"
+    count_windows_named "$app" "$dialog_title" 0 || fail "the file dialog is still open"
+    local question
+    question=$(windows_named "$app" "$box_title")
+    xdotool windowfocus --sync "$question" key "$1"
+    wait_until gone "$question" || fail "the question stays after $1"
+}
+
+gone() {
+    ! windows_named "$app" "$box_title" | grep -qx "$1"
+}
+
+step='replacing a file: No goes back to the dialog, Yes replaces it'
+before=$(fingerprint "$work/out")
+open_save_dialog ctrl+s
+answer_dialog "$work/out/mine.pdf"
+answer_question alt+n
+wait_until count_windows_named "$app" "$dialog_title" 1 || fail "No did not go back to the dialog"
+dialog=$(windows_named "$app" "$dialog_title")
+xdotool windowfocus --sync "$dialog" key Escape
+wait_until shows_alone "$app" "$caption" || fail "the reading is not left alone after Escape"
+[[ $(fingerprint "$work/out") == "$before" ]] || fail "No changed the folder"
+touch -d '2000-01-01' "$work/out/mine.pdf"
+open_save_dialog ctrl+s
+answer_dialog "$work/out/mine.pdf"
+answer_question alt+y
+wait_until test "$(stat -c %Y "$work/out/mine.pdf")" -gt 946771200 || fail "mine.pdf was not replaced"
+check_saved_reading "$work/out/mine.pdf"
+[[ $(ls -A "$work/out") == mine.pdf ]] || fail "beside the file: $(ls -A "$work/out")"
+echo "ok: $step"
+
+step='a dangling link: asked, then the file it leads to'
+mkdir "$work/links"
+ln -s "$work/links/target.pdf" "$work/links/link.pdf"
+open_save_dialog ctrl+s
+answer_dialog "$work/links/link.pdf"
+answer_question alt+y
+wait_until test -s "$work/links/target.pdf" || fail "nothing saved where the link leads: $(ls -lA "$work/links")"
+[[ -L $work/links/link.pdf ]] || fail "the link was replaced"
+check_saved_reading "$work/links/target.pdf"
+echo "ok: $step"
+
+step='a link to a file: asked, then that file replaced and the link kept'
+printf 'an older reading' >"$work/links/older.pdf"
+ln -s older.pdf "$work/links/second.pdf"
+open_save_dialog ctrl+s
+answer_dialog "$work/links/second.pdf"
+answer_question alt+y
+wait_until test "$(head -c 5 "$work/links/older.pdf")" == '%PDF-' || fail "older.pdf was not replaced"
+[[ $(readlink "$work/links/second.pdf") == older.pdf ]] || fail "the link was replaced"
+check_saved_reading "$work/links/older.pdf"
 echo "ok: $step"
 
 step='a file where the folder should be'
@@ -144,21 +202,25 @@ xdotool windowfocus --sync "$main" key alt+f x
 wait_for_end "$app" || fail "File > Exit did not end the program"
 ((status == 0)) || fail "the program ended with status $status"
 
-step='a disk that fills up, over an existing file'
-# A write past 24 KB fails with EFBIG instead of ending the program.
-start_with_reading bash -c 'trap "" XFSZ; ulimit -f 24; exec "$0"' "$program"
-before=$(fingerprint "$work/out")
-open_save_dialog ctrl+s
-answer_dialog "$work/out/mine.pdf"
-# Qt's dialog asks before replacing the file; its answer is Yes.
-wait_until count_windows_named "$app" "$dialog_title" 2 || fail "no question about replacing the file"
-xdotool key alt+y
-check_message_then_ok
-[[ $(fingerprint "$work/out") == "$before" ]] ||
-    fail "the folder changed: $(diff <(echo "$before") <(fingerprint "$work/out"))"
+# A disk that fills up is a limit on the size of the files the program
+# writes, in KB: at 24, midway; one KB short of the file, in its last
+# buffered chunk, where a write that fails is easiest to miss. The program
+# ignores SIGXFSZ itself, so that the write fails instead of ending it.
+size_kb=$(( ($(stat -c %s "$work/out/mine.pdf") - 1) / 1024 ))
+for limit in 24 "$size_kb"; do
+    step="a disk that fills up at $limit KB, over an existing file"
+    start_with_reading bash -c 'ulimit -f "$1"; exec "$0"' "$program" "$limit"
+    before=$(fingerprint "$work/out")
+    open_save_dialog ctrl+s
+    answer_dialog "$work/out/mine.pdf"
+    answer_question alt+y
+    check_message_then_ok
+    [[ $(fingerprint "$work/out") == "$before" ]] ||
+        fail "the folder changed: $(diff <(echo "$before") <(fingerprint "$work/out"))"
 
-xdotool windowfocus --sync "$main" key alt+f x
-wait_for_end "$app" || fail "File > Exit did not end the program"
-((status == 0)) || fail "the program ended with status $status"
-echo "ok: $step"
+    xdotool windowfocus --sync "$main" key alt+f x
+    wait_for_end "$app" || fail "File > Exit did not end the program"
+    ((status == 0)) || fail "the program ended with status $status"
+    echo "ok: $step"
+done
 echo PASS

@@ -71,7 +71,7 @@ TEST_P(SavedReading, ShowsTheTrumpOfThePathOnTheFirstPage)
 {
     const QStringList pages = bodies();
     ASSERT_FALSE(pages.isEmpty());
-    EXPECT_TRUE(pages.first().contains(QString::fromUtf8(tree::TrumpOf(GetParam().sign).caption)));
+    EXPECT_TRUE(pages.first().contains(tree::TrumpCaption(GetParam().sign)));
 }
 
 // pdfinfo names the paper "A4" or "letter"; the test's locale decides which

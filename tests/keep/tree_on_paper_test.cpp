@@ -48,7 +48,8 @@ Marks windowMarks(SunSign sign)
         if (setting.property == Property::FillColour)
             marks.circles.push_back(setting.index);
         for (const tree::PathRow& row : tree::kPaths) {
-            if (setting.property == Property::LineColour && control::PathLineName(row.upper, row.lower) == setting.control)
+            if (setting.property == Property::LineColour &&
+                control::PathLineName(row.upper(), row.lower()) == setting.control)
                 marks.path = &row;
         }
     }

@@ -1,7 +1,7 @@
 // What the store does with the file it finds: a file QSettings can read is
-// the store's, comments and all; one it cannot read is moved aside whole and
-// the store starts afresh; where nothing can be moved or written, the
-// program runs on without a store and changes nothing.
+// the store's, and only our value in it changes; one it cannot read is moved
+// aside whole and the store starts afresh; where nothing can be moved or
+// written, the program runs on without a store and changes nothing.
 #include "settings_fixture.h"
 
 #include "kit/settings_store.h"
@@ -15,6 +15,11 @@
 #include <ostream>
 #include <random>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace tavrin::testing {
 namespace {
 
@@ -26,56 +31,106 @@ QString todayText()
     return kToday.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// "DATE" in `text` stands for the reminder's line holding `day`.
+// In a file of a table row, "KEY" stands for the reminder's key as the store
+// spells it, and "VALUE" for its date: 40 days ago before the reminder ran,
+// today after it.
 QByteArray WithDate(QByteArray text, const QDate& day)
 {
-    return text.replace("DATE", ReminderLine(day));
+    const QByteArray line = ReminderLine(day);
+    const qsizetype equals = line.indexOf('=');
+    return text.replace("KEY", line.first(equals)).replace("VALUE", line.sliced(equals + 1));
 }
 
-struct CommentCase {
+struct EditCase {
     const char* name;
-    QByteArray before; // the file, with the reminder date 40 days ago
-    QByteArray after;  // the file once the reminder has asked and stored today
+    QByteArray before;
+    QByteArray after;
 
-    friend void PrintTo(const CommentCase& row, std::ostream* out) { *out << row.name; }
+    friend void PrintTo(const EditCase& row, std::ostream* out) { *out << row.name; }
 };
 
-const CommentCase kCommentCases[] = {
-    {"a note before the section", "; my note\n[Settings]\nDATE\n", "; my note\n[Settings]\nDATE\n"},
-    {"a hash note before the section", "# my note\n[Settings]\nDATE\n", "# my note\n[Settings]\nDATE\n"},
-    {"notes among other keys",
-     "; about the program\n[Other]\n; first\na = 1\nb=2\n; last of Other\n\n# before Settings\n[Settings]\nDATE\n; at the end\n",
-     "; about the program\n[Other]\n; first\na=1\nb=2\n\n; last of Other\n# before Settings\n[Settings]\nDATE\n; at the end\n"},
-    {"a note before a key of no section", "; top\nk=v\n[Settings]\nDATE\n",
-     "[General]\n; top\nk=v\n\n[Settings]\nDATE\n"},
-    {"CRLF line ends", "; my note\r\n[Settings]\r\nDATE\r\n", "; my note\n[Settings]\nDATE\n"},
-    // QSettings reads the quoted "# line on into the next; put back, it would
-    // swallow [Settings] again. It is left to QSettings, which drops it.
-    {"a hash line that runs on", "[Other]\na=1\n# \"open\n[Settings]\"\n[Settings]\nDATE\n",
-     "[Other]\na=1\n\n[Settings]\nDATE\n"},
-    // QSettings writes the key "my key" as "my%20key": its note goes to the end.
-    {"a note before a key QSettings spells anew", "[Other]\n; about it\nmy key=1\n[Settings]\nDATE\n",
-     "[Other]\nmy%20key=1\n\n[Settings]\nDATE\n; about it\n"},
+const EditCase kEditCases[] = {
+    {"other keys, their values and notes",
+     "; about the program\n[Other]\nlist=a;b;c\ninline=value ; a note\nquoted=\"x, y\"\n# hash note\n\n"
+     "[Settings]\nKEY=VALUE\n; at the end\n",
+     "; about the program\n[Other]\nlist=a;b;c\ninline=value ; a note\nquoted=\"x, y\"\n# hash note\n\n"
+     "[Settings]\nKEY=VALUE\n; at the end\n"},
+    {"spaces and non-ASCII in names, sections in their order",
+     "[My Section]\nmy key = 1\n[Ünïcode]\nÜnïcode=wert\n[Settings]\nKEY=VALUE\n"
+     "[Alpha]\na=1\n",
+     "[My Section]\nmy key = 1\n[Ünïcode]\nÜnïcode=wert\n[Settings]\nKEY=VALUE\n"
+     "[Alpha]\na=1\n"},
+    {"byte order mark and CRLF", "\xef\xbb\xbf; note\r\n[Settings]\r\nKEY=VALUE\r\nother=1\r\n",
+     "\xef\xbb\xbf; note\r\n[Settings]\r\nKEY=VALUE\r\nother=1\r\n"},
+    {"CR line ends", "; note\r[Other]\rk=v\r[Settings]\rKEY=VALUE\r", "; note\r[Other]\rk=v\r[Settings]\rKEY=VALUE\r"},
+    {"no final line end", "[Settings]\nKEY=VALUE", "[Settings]\nKEY=VALUE"},
+    {"our line spaced, with a note", "[Settings]\n  KEY =\tVALUE  ; asked then\n",
+     "[Settings]\n  KEY =\tVALUE  ; asked then\n"},
+    // QSettings reads the quoted "# line on into the next: that [Settings]
+    // is no header.
+    {"a hash line that runs on", "[Other]\na=1\n# \"open\n[Settings]\"\n[Settings]\nKEY=VALUE\n",
+     "[Other]\na=1\n# \"open\n[Settings]\"\n[Settings]\nKEY=VALUE\n"},
+    {"a line added to the section", "[Settings]\r\nother=1 ; kept\r\n; about Next\r\n[Next]\r\n",
+     "[Settings]\r\nother=1 ; kept\r\nKEY=VALUE\r\n; about Next\r\n[Next]\r\n"},
+    {"the section added", "; only a note\r\n[Other]\r\nk=v", "; only a note\r\n[Other]\r\nk=v\r\n\r\n[Settings]\r\nKEY=VALUE\r\n"},
+    {"an empty file", "", "[Settings]\nKEY=VALUE\n"},
+    {"a byte order mark alone", "\xef\xbb\xbf", "\xef\xbb\xbf[Settings]\nKEY=VALUE\n"},
 };
 
-class CommentedStoreTest : public SettingsFixture, public ::testing::WithParamInterface<CommentCase> {};
+// A file with the reminder's line asks (its date is stale); one without it
+// gets the line without a question. Either way only our value changes.
+class EditedStoreTest : public SettingsFixture, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(CommentedStoreTest, AsksAndKeepsEveryNoteAndKey)
+TEST_P(EditedStoreTest, ChangesOnlyOurValueAndKeepsEveryOtherByte)
 {
-    const CommentCase& row = GetParam();
+    const EditCase& row = GetParam();
     const QString fileName = SettingsStore().fileName();
     writeFile(fileName, WithDate(row.before, kStale));
 
     UpdateReminder();
 
-    EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(ReadSetting(kKey), todayText());
+    EXPECT_EQ(questions.size(), row.before.contains("KEY") ? 1u : 0u);
     EXPECT_EQ(fileBytes(fileName), WithDate(row.after, kToday));
+    EXPECT_EQ(ReadSetting(kKey), todayText());
     EXPECT_TRUE(movedAside(fileName).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CommentedStoreTest, ::testing::ValuesIn(kCommentCases),
+INSTANTIATE_TEST_SUITE_P(Files, EditedStoreTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& test) { return CaseName(test.param.name); });
+
+using EditedFileTest = SettingsFixture;
+
+// Of two lines of the key, QSettings reads the last: that one is changed.
+TEST_F(EditedFileTest, TheLastLineOfTheKeyIsTheOneChanged)
+{
+    const QString fileName = SettingsStore().fileName();
+    const QByteArray before = "[Settings]\n" + ReminderLine(kToday.addDays(-100)) + "\n[Other]\n[Settings]\n" +
+                              ReminderLine(kStale) + '\n';
+    writeFile(fileName, before);
+
+    UpdateReminder();
+
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(fileBytes(fileName), QByteArray(before).replace(ReminderLine(kStale), ReminderLine(kToday)));
+}
+
+// A settings file kept in a dotfiles folder and linked into place: the
+// target is edited in its own form, and the link stays a link.
+TEST_F(EditedFileTest, ALinkedFileIsEditedThroughTheLink)
+{
+    const QString fileName = SettingsStore().fileName();
+    const QString target = seams.settingsFolder() + QStringLiteral("/dotfiles/tavrin.ini");
+    const QByteArray before = "; mine\r\n[Other]\r\nlist=a;b;c\r\n[Settings]\r\n" + ReminderLine(kStale) + "\r\n";
+    writeFile(target, before);
+    ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles/tavrin.ini"), fileName));
+
+    UpdateReminder();
+
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(QFileInfo(fileName).isSymLink());
+    EXPECT_EQ(fileBytes(target), QByteArray(before).replace(ReminderLine(kStale), ReminderLine(kToday)));
+    EXPECT_EQ(ReadSetting(kKey), todayText());
+}
 
 using DamagedFileTest = SettingsFixture;
 
@@ -160,6 +215,8 @@ QMap<QString, QByteArray> Fingerprint(const QString& root)
         QFile file(name);
         if (it.fileInfo().isDir())
             entries[name] = "folder";
+        else if (!it.fileInfo().isFile())
+            entries[name] = "neither file nor folder"; // a FIFO would block the open
         else
             entries[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     }
@@ -191,7 +248,31 @@ struct NoStoreCase {
     friend void PrintTo(const NoStoreCase& row, std::ostream* out) { *out << row.name; }
 };
 
+// Opened to read, a FIFO would wait for a writer for ever; a socket cannot be
+// opened at all.
+QString SpecialFileAsTheStore(const QString& root, const std::function<bool(const QByteArray&)>& make)
+{
+    EXPECT_TRUE(make(QFile::encodeName(root + u'/' + StoreFileName())));
+    return root;
+}
+
 const NoStoreCase kNoStoreCases[] = {
+    {"a FIFO in the file's place",
+     [](const QString& root) {
+         return SpecialFileAsTheStore(root, [](const QByteArray& path) { return mkfifo(path.constData(), 0600) == 0; });
+     }},
+    {"a socket in the file's place",
+     [](const QString& root) {
+         return SpecialFileAsTheStore(root, [](const QByteArray& path) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+             const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             close(fd);
+             return bound;
+         });
+     }},
     {"a file in the folder's place",
      [](const QString& root) {
          QFile file(root + QStringLiteral("/config"));
@@ -232,7 +313,7 @@ protected:
 TEST_P(NoStoreTest, RunsWithoutAStoreAndChangesNothing)
 {
     const QString root = seams.settingsFolder();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, GetParam().damage(root));
+    SetSettingsFolderForTesting(GetParam().damage(root));
     const QMap<QString, QByteArray> before = Fingerprint(root);
 
     UpdateReminder();

@@ -17,7 +17,8 @@ MAY_INCLUDE = {
     "entry": {"kit", "reading"},
     "display": {"kit", "reading"},
     "keep": {"display", "kit", "reading"},
-    "shell": {"entry", "display", "keep", "kit", "reading"},
+    "explore": {"display", "keep", "kit", "reading"},
+    "shell": {"entry", "display", "explore", "keep", "kit", "reading"},
 }
 ENGINE = {"content", "reading"}
 

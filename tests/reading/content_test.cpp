@@ -1,5 +1,11 @@
+#include "reading/archangels.h"
+#include "reading/content_texts.h"
+#include "reading/hexagram_lines.h"
 #include "reading/reference_texts.h"
 #include "reading/sign_reading.h"
+#include "reading/tree_paths.h"
+#include "reading/tree_spheres.h"
+#include "reading/trigrams.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +26,13 @@ struct Expected {
     std::string_view opening;
     int length; // the length the text is written to, give or take 10 %
 };
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 bool startsWith(std::string_view text, std::string_view opening)
 {
@@ -73,7 +87,9 @@ TEST(ReferenceTexts, ArchangelsAreKeyedByTheirSphere)
         SCOPED_TRACE("archangel of sphere " + std::to_string(sphere));
         expectParagraph(ReferenceTexts::Get().archangel(sphere), archangels[sphere - 1]);
     }
-    EXPECT_EQ(ReferenceTexts::Get().archangel(0), "");
+    // Keter's archangel has a file of its own, which a reading never shows.
+    EXPECT_EQ(ReferenceTexts::Get().archangel(0), ContentText("archangels/metatron"));
+    EXPECT_EQ(ReferenceTexts::Get().archangel(-1), "");
     EXPECT_EQ(ReferenceTexts::Get().archangel(10), "");
 }
 
@@ -111,26 +127,30 @@ bool namesWord(std::string_view text, std::string_view word)
     return false;
 }
 
-// The path tab shows the letter's meaning beside the description; the text
-// may add another reading of the letter, but it must give the tab's own one
-// and name the two spheres the tab says the path joins.
-TEST(ReferenceTexts, APathTextAgreesWithItsTab)
+// A path tab shows the letter's meaning beside the description, and a path's
+// page does so for all 22; the text may add another reading of the letter, but
+// it must give the label's own one after the letter, name the two spheres the
+// path joins and no other. A path not yet written is skipped.
+TEST(ReferenceTexts, APathTextAgreesWithItsLabel)
 {
-    for (SunSign sign : kAllSigns) {
-        const SignReading& reading = ReadingFor(sign);
-        const std::string_view text = reading.path->pathText();
-        std::string_view label = reading.path->hebrewLetter; // "Heh, which means window"
-        SCOPED_TRACE(std::string(SignName(sign)) + ": " + std::string(label));
-        const std::string_view letter = label.substr(0, label.find(','));
+    for (const TreePath& path : TreePaths()) {
+        const std::string_view text = path.description();
+        std::string_view label = path.letterLabel; // "Heh, which means window"
+        SCOPED_TRACE(std::to_string(path.number) + ": " + std::string(label));
+        if (text.empty() && !path.zodiacal)
+            continue;
         std::string_view meaning = label.substr(label.find("which means ") + 12);
         if (meaning.back() == '.')
             meaning.remove_suffix(1);
         meaning = meaning.substr(0, meaning.find(" or ")); // the first of "sword or ..."
-        const std::size_t letterAt = text.find(letter);
+        const std::size_t letterAt = text.find(path.letter);
         ASSERT_NE(letterAt, std::string_view::npos) << text;
         EXPECT_NE(text.find(meaning, letterAt), std::string_view::npos) << "means \"" << meaning << "\": " << text;
-        EXPECT_TRUE(namesWord(text, reading.sphereOne->name)) << text;
-        EXPECT_TRUE(namesWord(text, reading.sphereTwo->name)) << text;
+        for (const TreeSphere& sphere : TreeSpheres()) {
+            const bool joins = sphere.position == path.upper || sphere.position == path.lower;
+            EXPECT_EQ(namesWord(text, sphere.name), joins)
+                << (joins ? "does not name " : "names ") << sphere.name << ": " << text;
+        }
     }
 }
 
@@ -144,26 +164,44 @@ TEST(ReferenceTexts, NamesWordFindsWholeWordsOnly)
 
 // A sphere's description and its archangel's name the sphere and no planet of
 // the Tree but the sphere's own, so that neither contradicts the sphere's tab
-// (the Moon belongs to Yesod and Gabriel, not to Netzach and Haniel).
+// (the Moon belongs to Yesod and Gabriel, not to Netzach and Haniel). Keter
+// has no planet: Metatron names none. An archangel not yet written is skipped.
 TEST(ReferenceTexts, SphereAndArchangelTextsKeepToTheSpheresPlanet)
 {
     std::vector<std::string_view> planets;
     for (const SphereAttributes& sphere : Spheres())
         planets.push_back(sphere.planetaryRuler);
-    for (const SphereAttributes& sphere : Spheres()) {
-        const std::pair<std::string_view, std::string_view> texts[] = {
-            {"sphere text", sphere.sphereText()},
-            {"archangel text", sphere.angelText()},
-        };
+    for (const Archangel& archangel : Archangels()) {
+        const TreeSphere& sphere = *TreeSphereAt(archangel.sphere);
+        const std::string_view planet = sphere.attributes ? sphere.attributes->planetaryRuler : std::string_view{};
+        std::vector<std::pair<std::string_view, std::string_view>> texts = {{"archangel text", archangel.description()}};
+        if (sphere.attributes)
+            texts.emplace_back("sphere text", sphere.description());
         for (const auto& [what, text] : texts) {
             SCOPED_TRACE(std::string(sphere.name) + " " + std::string(what));
+            if (text.empty() && !sphere.attributes)
+                continue;
             EXPECT_TRUE(namesWord(text, sphere.name)) << text;
-            for (std::string_view planet : planets) {
-                if (planet != sphere.planetaryRuler) {
-                    EXPECT_FALSE(namesWord(text, planet)) << "names " << planet << ": " << text;
+            for (std::string_view other : planets) {
+                if (other != planet) {
+                    EXPECT_FALSE(namesWord(text, other)) << "names " << other << ": " << text;
                 }
             }
         }
+    }
+}
+
+// The ten paths no sign owns are written to the length of the twelve.
+TEST(ReferenceTexts, TheTenOtherPathsKeepTheirLength)
+{
+    for (const TreePath& path : TreePaths()) {
+        const std::string_view text = path.description();
+        if (path.zodiacal || text.empty())
+            continue;
+        SCOPED_TRACE(std::string(path.letter));
+        EXPECT_GE(characters(text), 300u);
+        EXPECT_LE(characters(text), 450u);
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos) << "a single paragraph";
     }
 }
 
@@ -351,6 +389,82 @@ TEST(HexagramCards, ProseUsesAmericanSpelling)
                     << label << "spells \"" << word << "\"";
         }
     }
+}
+
+// The whole Book: every card whose file exists, the reading's eighteen and
+// the others alike.
+std::vector<HexagramCard> writtenCards()
+{
+    std::vector<HexagramCard> cards;
+    for (int number = 1; number <= kHexagramCount; ++number) {
+        if (std::optional<HexagramCard> card = WrittenCard(number))
+            cards.push_back(std::move(*card));
+    }
+    return cards;
+}
+
+std::string cardKey(int number)
+{
+    return (number < 10 ? "hexagrams/0" : "hexagrams/") + std::to_string(number);
+}
+
+// Four labelled texts in their order, nothing before, between or after them,
+// joined as a card's text is joined, within the length of a card.
+TEST(TheBook, EveryCardIsFourLabelledTextsInOrder)
+{
+    for (const HexagramCard& card : writtenCards()) {
+        SCOPED_TRACE("hexagram " + std::to_string(card.number));
+        const std::vector<std::string> blocks = Paragraphs(ContentText(cardKey(card.number)));
+        EXPECT_EQ(blocks.size(), 4u) << "four texts, each one paragraph";
+        const auto texts = labelledTexts(card);
+        std::string joined;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(startsWith(texts[i].first, texts[i].second)) << texts[i].first.substr(0, 40);
+            EXPECT_GT(bodyOf(texts[i].first, texts[i].second).size(), 40u) << texts[i].second;
+            joined += (i ? "\r\n\r\n" : "") + std::string(texts[i].first);
+        }
+        EXPECT_EQ(CardText(card), joined);
+        EXPECT_EQ(card.judgementDescription.find('\n'), std::string::npos);
+        EXPECT_EQ(card.imageDescription.find('\n'), std::string::npos);
+        EXPECT_GE(characters(CardText(card)), 900u);
+        EXPECT_LE(characters(CardText(card)), 1500u);
+    }
+}
+
+// A card speaks of its own two trigrams' images and of no other's. Wood is
+// the Gentle's image as much as wind.
+TEST(TheBook, ACardNamesOnlyItsOwnTrigramsImages)
+{
+    const std::pair<std::string_view, std::string_view> images[] = {
+        {"heaven", "Heaven"}, {"earth", "Earth"}, {"thunder", "Thunder"}, {"water", "Water"}, {"mountain", "Mountain"},
+        {"wind", "Wind"},     {"wood", "Wind"},   {"fire", "Fire"},       {"lake", "Lake"},
+    };
+    for (const HexagramCard& card : writtenCards()) {
+        SCOPED_TRACE("hexagram " + std::to_string(card.number));
+        const std::vector<std::string> words = lowerCaseWords(CardText(card));
+        const std::set<std::string_view> own = {LowerTrigram(card.number).image, UpperTrigram(card.number).image};
+        for (const auto& [word, image] : images) {
+            if (own.contains(image))
+                continue;
+            const std::string singular(word);
+            const std::string plural = singular + "s";
+            const bool named =
+                std::ranges::any_of(words, [&](const std::string& w) { return w == singular || w == plural; });
+            EXPECT_FALSE(named) << "names " << word << ", an image of " << image;
+        }
+    }
+}
+
+// No three-word opening of a Judgement description runs through the Book.
+TEST(TheBook, NoJudgementOpeningIsSharedByMoreThanThreeCards)
+{
+    std::map<std::string, std::vector<int>> cardsByOpening;
+    for (const HexagramCard& card : writtenCards()) {
+        const std::string_view label = "Judgement Description - ";
+        cardsByOpening[firstWords(bodyOf(card.judgementDescription, label), 3)].push_back(card.number);
+    }
+    for (const auto& [opening, cards] : cardsByOpening)
+        EXPECT_LE(cards.size(), 3u) << "\"" << opening << "\" opens " << cards.size() << " Judgement descriptions";
 }
 
 } // namespace

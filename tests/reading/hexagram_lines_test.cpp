@@ -1,7 +1,9 @@
 #include "reading/hexagram_lines.h"
+#include "reading/trigrams.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -84,6 +86,45 @@ TEST(HexagramLines, WellKnownFigures)
     EXPECT_EQ(drawn(HexagramLines(11)), "111000"); // heaven below, earth above
     EXPECT_EQ(drawn(HexagramLines(63)), "101010");
     EXPECT_EQ(drawn(HexagramLines(64)), "010101");
+}
+
+// The trigrams a hexagram's page names are read from its lines: each the
+// image the sequence gives it, lower and upper.
+TEST(Trigrams, OfEveryHexagramAreTheSequencesImages)
+{
+    for (int number = 1; number <= kHexagramCount; ++number) {
+        SCOPED_TRACE("hexagram " + std::to_string(number));
+        std::string lower(LowerTrigram(number).image);
+        std::string upper(UpperTrigram(number).image);
+        for (std::string* image : {&lower, &upper})
+            image->front() = static_cast<char>(std::tolower(static_cast<unsigned char>(image->front())));
+        EXPECT_EQ(upper, kImages[number - 1][0]);
+        EXPECT_EQ(lower, kImages[number - 1][1]);
+        // And back: the two trigrams' lines, lower first, are the six.
+        EXPECT_EQ(std::string(LowerTrigram(number).lines) + std::string(UpperTrigram(number).lines),
+                  drawn(HexagramLines(number)));
+    }
+}
+
+TEST(Trigrams, WellKnownPairsByName)
+{
+    struct Case {
+        int number;
+        std::string_view lower, upper;
+    };
+    const Case cases[] = {
+        {1, "Ch'ien", "Ch'ien"}, {2, "K'un", "K'un"}, {11, "Ch'ien", "K'un"}, {12, "K'un", "Ch'ien"},
+        {17, "Chen", "Tui"},     {29, "K'an", "K'an"}, {30, "Li", "Li"},       {57, "Sun", "Sun"},
+        {52, "Ken", "Ken"},      {61, "Tui", "Sun"},   {63, "Li", "K'an"},     {64, "K'an", "Li"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LowerTrigram(c.number).name, c.lower) << "hexagram " << c.number;
+        EXPECT_EQ(UpperTrigram(c.number).name, c.upper) << "hexagram " << c.number;
+    }
+    std::set<std::string_view> names;
+    for (const Trigram& trigram : Trigrams())
+        names.insert(trigram.name);
+    EXPECT_EQ(names.size(), 8u);
 }
 
 TEST(HexagramLines, NumbersOutsideTheSequenceDrawNothingSolid)

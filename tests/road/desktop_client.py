@@ -4,8 +4,10 @@
 Asks for a reading, then checks that the main window stands in the part of
 the screen the desktop leaves free, that Back and Exit lie wholly inside it
 at its right edge and the banner and title are centred in it; that the
-reading opens at its top left corner; and that the mouse wheel brings the
-result window's lowest box, the second sphere's archangel, wholly into view.
+reading opens at its top left corner; that a screen reader finds the reading
+area's scroll bars, named, where the reading does not fit; and that the mouse
+wheel brings the result window's lowest box, the second sphere's archangel,
+wholly into view.
 
     desktop_client.py SCREEN_WIDTH SCREEN_HEIGHT FREE_LEFT SCALE
 
@@ -80,17 +82,31 @@ def placement_faults(app, free):
 
 
 def visible_part(area, reading, box):
-    """The area's rectangle less the strips its scroll bars take. A bar stands
-    where the result window does not fit beside the other bar; the boxes'
-    own scroll bars show how thick the style draws one."""
+    """The area's rectangle less the strips its scroll bars take, and whether
+    it scrolls across and down. A bar stands where the result window does
+    not fit beside the other bar; the boxes' own scroll bars show how thick
+    the style draws one."""
     thickness = screen_rect(named(box, Atspi.Role.SCROLL_BAR, LOWEST_BOX + " scroll bar")).width
     rect, content = screen_rect(area), screen_rect(reading)
     across = down = False
     for _ in range(2):
         across = content.width > rect.width - (thickness if down else 0)
         down = content.height > rect.height - (thickness if across else 0)
-    return Rect(rect.left, rect.top, rect.width - (thickness if down else 0),
-                rect.height - (thickness if across else 0))
+    return (Rect(rect.left, rect.top, rect.width - (thickness if down else 0),
+                 rect.height - (thickness if across else 0)), across, down)
+
+
+def check_scroll_bars(area, across, down):
+    """A screen reader finds the area's scroll bars, named, exactly where the
+    reading does not fit, and is told that the area scrolls."""
+    wanted = {name for name, shown in (("Reading, horizontal scroll bar", across),
+                                       ("Reading, vertical scroll bar", down)) if shown}
+    found = {n.get_name() for n in descendants(area)
+             if n.get_role() == Atspi.Role.SCROLL_BAR and n.get_name().startswith("Reading, ")}
+    if found != wanted:
+        fail("the reading area's scroll bars read %r, not %r" % (sorted(found), sorted(wanted)))
+    if bool(area.get_description()) != (across or down):
+        fail("the reading area's description %r, while it scrolls: %r" % (area.get_description(), across or down))
 
 
 def way_to(box, view):
@@ -106,10 +122,11 @@ def way_to(box, view):
 
 
 def scroll_into_view(app, free, scale):
-    area = named(app, Atspi.Role.LAYERED_PANE, "Reading area")
+    area = named(app, Atspi.Role.PANEL, "Reading area")
     reading = named(app, Atspi.Role.FRAME, "Reading")
     box = named(app, Atspi.Role.TEXT, LOWEST_BOX)
-    view = visible_part(area, reading, box)
+    view, across, down = visible_part(area, reading, box)
+    check_scroll_bars(area, across, down)
     corner = screen_rect(reading)
     if corner.left < view.left or corner.top < view.top:
         fail("the reading opens at %r, its top left corner outside the area's visible part %r" % (corner, view))

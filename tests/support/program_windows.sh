@@ -22,10 +22,10 @@ use_platform() {
     [[ $1 == wayland ]] || unset WAYLAND_DISPLAY
 }
 
-# A home, configuration and runtime folder of the test's own below $1; the
-# runtime folder is the user's alone, as Qt and Wayland require.
+# A home, configuration, cache and runtime folder of the test's own below
+# $1; the runtime folder is the user's alone, as Qt and Wayland require.
 use_private_folders() {
-    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_RUNTIME_DIR=$1/runtime
+    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache XDG_RUNTIME_DIR=$1/runtime
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
     chmod 0700 "$XDG_RUNTIME_DIR"
 }

@@ -8,12 +8,12 @@
 #include "keep/keep_dialogs.h"
 #include "kit/end_application.h"
 #include "kit/message_box.h"
+#include "kit/settings_store.h"
 #include "kit/today.h"
 #include "kit/web_page.h"
 
 #include <QDate>
 #include <QPrinter>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,8 +26,7 @@ class Seams {
 public:
     explicit Seams(std::optional<QDate> today = std::nullopt)
     {
-        for (const auto format : {QSettings::IniFormat, QSettings::NativeFormat})
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder_.path());
+        SetSettingsFolderForTesting(settingsFolder_.path());
         MessageBox::setHandler([this](const MessageBox::Message& message) {
             questions.push_back(message);
             messages.append(message.text);
@@ -38,7 +37,7 @@ public:
         SetTodayForTesting(today);
         SetSavePathChooser([this](const QString& proposed) {
             proposedSavePaths.append(proposed);
-            return savePath;
+            return proposed == savePath ? QString() : savePath;
         });
         SetPrintConfirmer([this](QPrinter& printer) {
             printers.push_back({printer.docName(), printer.pageLayout()});
@@ -56,6 +55,7 @@ public:
         SetPageOpener({});
         SetProcessEnder({});
         SetTodayForTesting(std::nullopt);
+        SetSettingsFolderForTesting(std::nullopt);
         SetSavePathChooser({});
         SetPrintConfirmer({});
     }
@@ -72,7 +72,9 @@ public:
     QStringList pages;
     int endings = 0;
 
-    // The save dialog offers a path and answers `savePath` (empty: cancel).
+    // The save dialog offers a path and answers `savePath` (empty: cancel);
+    // opened again on `savePath` (after No to a question about it), it
+    // cancels.
     QStringList proposedSavePaths;
     QString savePath;
     // The print dialog sees a printer; with a `printFile` the user prints,
