@@ -6,7 +6,7 @@
 find_program(TAVRIN_LUPDATE lupdate HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 
 # The folders whose sources hold what a user sees.
-set(TAVRIN_TRANSLATED_FOLDERS reading kit entry display keep shell)
+set(TAVRIN_TRANSLATED_FOLDERS reading kit entry display explore keep shell)
 set(TAVRIN_TS_FILE "${PROJECT_BINARY_DIR}/translations/tavrin.ts")
 
 # tavrin_lupdate_command(<variable> <ts file> [STRICT])

@@ -3,6 +3,7 @@
 // every caption, menu, title, message, tip and accessible name of every
 // window shows the marks, and every text the windows asked for is one that
 // lupdate read into the catalogue, or no translation could ever reach it.
+#include "explore/explorer_window.h"
 #include "keep/reading_document.h"
 #include "kit/settings_store.h"
 #include "kit/update_reminder.h"
@@ -102,6 +103,7 @@ constexpr LongTextControl kLongTextControls[] = {
     {control::kSunSignDescription, LongText::Shown},
     {control::kSphereDescription, LongText::Shown},
     {"lblClick", LongText::Description}, // the diagram's sphere, described
+    {"lblText", LongText::Shown},        // the explorer's texts about a page
 };
 
 QString ShownText(const QWidget* widget)
@@ -371,6 +373,10 @@ TEST_F(EveryText, OfEveryMessageIsTranslated)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString noFolder = folder.filePath(QStringLiteral("missing/reading.pdf"));
+    const QString existing = folder.filePath(QStringLiteral("kept.pdf"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    const QString link = folder.filePath(QStringLiteral("link.pdf"));
+    QFile::link(folder.filePath(QStringLiteral("elsewhere.pdf")), link);
     const std::vector<std::pair<const char*, std::function<void()>>> messagesShown = {
         {"another copy runs", [] { SayAnotherIsRunning(); }},
         {"update question",
@@ -397,12 +403,37 @@ TEST_F(EveryText, OfEveryMessageIsTranslated)
              seams.printFile = noFolder;
              mainChild<QAction>("mnuPrint")->trigger();
          }},
+        {"replace a file", [this, existing] {
+             seams.answer = MessageBox::Answer::Yes;
+             seams.savePath = existing;
+             mainChild<QAction>("mnuSavePdf")->trigger();
+         }},
+        {"through a link", [this, link] {
+             seams.savePath = link;
+             mainChild<QAction>("mnuSavePdf")->trigger();
+         }},
+        {"no lock anywhere", [] { MessageBox::inform(nullptr, SingleInstance::noLockMessage()); }},
     };
     for (const auto& [what, show] : messagesShown) {
         messages.clear();
         show();
         ASSERT_EQ(messages.size(), 1) << what;
         EXPECT_TRUE(LettersAllMarked(messages.front())) << what << ": " << messages.front().toStdString();
+    }
+}
+
+// The explorer on a sphere, a path with a sign and a hexagram: its menus,
+// index, captions and values, the long texts about each page excepted.
+TEST_F(EveryText, OfTheExplorerIsTranslated)
+{
+    explore::ExplorerWindow explorer;
+    explorer.show();
+    for (const explore::PageRef page : {explore::PageRef{explore::PageKind::Sphere, 5},
+                                        explore::PageRef{explore::PageKind::Path, 15},
+                                        explore::PageRef{explore::PageKind::Hexagram, 61}}) {
+        explorer.showPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(UntranslatedTexts(&explorer), QStringList()) << "page " << page.key;
     }
 }
 
