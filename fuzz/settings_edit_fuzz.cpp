@@ -92,8 +92,28 @@ void Run(Harness& h, const QByteArray& text)
         // the header of a section opened again after ours.
         Check(cut.isEmpty(), "without our line nothing is cut", detail);
         const QByteArray line = key.toLatin1().toPercentEncoding() + '=' + spelled;
-        Check((put + put).contains(line) && put.count('=') == line.count('='), "only our line and headers are added",
-              detail);
+        const QByteArray turns = put + put;
+        Check(turns.contains(line), "our line is added", detail);
+        const qsizetype header = turns.indexOf("[Settings]");
+        if (header < 0) {
+            Check(put.count('=') == line.count('='), "only our line is added to our section", detail);
+        } else {
+            // From our header on: our line, line ends, and perhaps a header
+            // of the text's own, opened again.
+            QByteArray rest = turns.sliced(header, put.size()).sliced(10);
+            const auto skipLineEnds = [&] {
+                while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
+                    rest.remove(0, 1);
+            };
+            skipLineEnds();
+            Check(rest.startsWith(line), "our line follows our header", detail);
+            rest.remove(0, line.size());
+            skipLineEnds();
+            while (!rest.isEmpty() && (rest.back() == '\n' || rest.back() == '\r'))
+                rest.chop(1);
+            Check(rest.isEmpty() || (rest.startsWith('[') && text.contains(rest)),
+                  "only our section and a header of the text's own are added", detail);
+        }
     } else {
         Check(spelled.contains(put), "only our value is put in", detail);
         Check(!(cut.contains('\n') || cut.contains('\r')) || cut.contains('"') || cut.contains('\\'),
