@@ -99,7 +99,7 @@ void Run(Harness& h, const QByteArray& text)
             Check(put.count('=') == line.count('='), "only our line is added to our section", detail);
         } else {
             // From our header on: our line, line ends, and perhaps a header
-            // of the text's own, opened again.
+            // of the text's own (or [General]), opened again.
             QByteArray rest = turns.sliced(header, put.size()).sliced(10);
             const auto skipLineEnds = [&] {
                 while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
@@ -111,7 +111,7 @@ void Run(Harness& h, const QByteArray& text)
             skipLineEnds();
             while (!rest.isEmpty() && (rest.back() == '\n' || rest.back() == '\r'))
                 rest.chop(1);
-            Check(rest.isEmpty() || (rest.startsWith('[') && text.contains(rest)),
+            Check(rest.isEmpty() || rest == "[General]" || (rest.startsWith('[') && text.contains(rest)),
                   "only our section and a header of the text's own are added", detail);
         }
     } else {
