@@ -1,11 +1,11 @@
 // The store's edit of a settings text, over any bytes. When the edit gives a
-// text, our [Settings] line reads the new date (to the store and to
-// QSettings), and every other byte is kept: the new text is the old one with
-// one piece replaced, that piece being our old value, or with our line (or
-// our section, and a header opening the next line's section again) added
-// where nothing was cut. Every other key QSettings reads
-// keeps its value. When the edit gives nothing, the text left no place where
-// our line could be read back.
+// text, our [Settings] line reads the new date, and every other byte is kept:
+// the new text is the old one with one piece replaced, that piece being our
+// old value, or with our line (or our section, and a header opening the next
+// line's section again) added where nothing was cut. From a UTF-8 text (the
+// store edits no other), QSettings reads the new date too, and every other
+// key keeps its value. When the edit gives nothing, the text left no place
+// where our line could be read back.
 //
 // Input: the bytes of the settings file; its length chooses the date.
 #include "fuzz_check.h"
@@ -99,7 +99,7 @@ void Run(Harness& h, const QByteArray& text)
             Check(put.count('=') == line.count('='), "only our line is added to our section", detail);
         } else {
             // From our header on: our line, line ends, and perhaps a header
-            // of the text's own, opened again.
+            // of the text's own (or [General]), opened again.
             QByteArray rest = turns.sliced(header, put.size()).sliced(10);
             const auto skipLineEnds = [&] {
                 while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
@@ -111,7 +111,7 @@ void Run(Harness& h, const QByteArray& text)
             skipLineEnds();
             while (!rest.isEmpty() && (rest.back() == '\n' || rest.back() == '\r'))
                 rest.chop(1);
-            Check(rest.isEmpty() || (rest.startsWith('[') && text.contains(rest)),
+            Check(rest.isEmpty() || rest == "[General]" || (rest.startsWith('[') && text.contains(rest)),
                   "only our section and a header of the text's own are added", detail);
         }
     } else {
@@ -120,7 +120,11 @@ void Run(Harness& h, const QByteArray& text)
               "only our value is cut", detail);
     }
 
-    // Every other key, as QSettings reads it, keeps its value.
+    // Every other key, as QSettings reads it, keeps its value. QSettings
+    // reads bytes that are not UTF-8 differently from one line split to the
+    // next; the store moves such a file aside and never edits it.
+    if (!IsUtf8(text))
+        return;
     QMap<QString, QVariant> old = SettingsRead(h, text);
     QMap<QString, QVariant> now = SettingsRead(h, *edited);
     const QString ours = kSection + u'/' + key;
