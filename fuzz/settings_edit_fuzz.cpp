@@ -1,10 +1,11 @@
 // The store's edit of a settings text, over any bytes. When the edit gives a
-// text, our [Settings] line reads the new date (to the store and to
-// QSettings), and every other byte is kept: the new text is the old one with
-// one piece replaced, that piece being our old value, or with our line (or
-// our section) added where nothing was cut. Every other key QSettings reads
-// keeps its value. When the edit gives nothing, the text left no place where
-// our line could be read back.
+// text, our [Settings] line reads the new date, and every other byte is kept:
+// the new text is the old one with one piece replaced, that piece being our
+// old value, or with our line (or our section, and a header opening the next
+// line's section again) added where nothing was cut. From a UTF-8 text (the
+// store edits no other), QSettings reads the new date too, and every other
+// key keeps its value. When the edit gives nothing, the text left no place
+// where our line could be read back.
 //
 // Input: the bytes of the settings file; its length chooses the date.
 #include "fuzz_check.h"
@@ -86,24 +87,44 @@ void Run(Harness& h, const QByteArray& text)
     const QByteArray put = edited->sliced(head, edited->size() - head - tail);
     if (!before) {
         // Added whole: a text inserted at one place differs from the old one
-        // by a turn of that text, wherever the common ends fall.
+        // by a turn of that text, wherever the common ends fall. It holds our
+        // line and no other "=": our section's header, line ends, and perhaps
+        // the header of a section opened again after ours.
         Check(cut.isEmpty(), "without our line nothing is cut", detail);
         const QByteArray line = key.toLatin1().toPercentEncoding() + '=' + spelled;
-        bool added = false;
-        for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
-            for (const QByteArray& insert :
-                 {eol + line, "[Settings]" + eol + line + eol, eol + "[Settings]" + eol + line + eol,
-                  eol + eol + "[Settings]" + eol + line + eol})
-                added = added || (insert.size() == put.size() && (insert + insert).contains(put));
+        const QByteArray turns = put + put;
+        Check(turns.contains(line), "our line is added", detail);
+        const qsizetype header = turns.indexOf("[Settings]");
+        if (header < 0) {
+            Check(put.count('=') == line.count('='), "only our line is added to our section", detail);
+        } else {
+            // From our header on: our line, line ends, and perhaps a header
+            // of the text's own (or [General]), opened again.
+            QByteArray rest = turns.sliced(header, put.size()).sliced(10);
+            const auto skipLineEnds = [&] {
+                while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
+                    rest.remove(0, 1);
+            };
+            skipLineEnds();
+            Check(rest.startsWith(line), "our line follows our header", detail);
+            rest.remove(0, line.size());
+            skipLineEnds();
+            while (!rest.isEmpty() && (rest.back() == '\n' || rest.back() == '\r'))
+                rest.chop(1);
+            Check(rest.isEmpty() || rest == "[General]" || (rest.startsWith('[') && text.contains(rest)),
+                  "only our section and a header of the text's own are added", detail);
         }
-        Check(added, "only our line, or our section, is added", detail);
     } else {
         Check(spelled.contains(put), "only our value is put in", detail);
         Check(!(cut.contains('\n') || cut.contains('\r')) || cut.contains('"') || cut.contains('\\'),
               "only our value is cut", detail);
     }
 
-    // Every other key, as QSettings reads it, keeps its value.
+    // Every other key, as QSettings reads it, keeps its value. QSettings
+    // reads bytes that are not UTF-8 differently from one line split to the
+    // next; the store moves such a file aside and never edits it.
+    if (!IsUtf8(text))
+        return;
     QMap<QString, QVariant> old = SettingsRead(h, text);
     QMap<QString, QVariant> now = SettingsRead(h, *edited);
     const QString ours = kSection + u'/' + key;

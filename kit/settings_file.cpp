@@ -363,6 +363,26 @@ QByteArray lineEndOf(QByteArrayView text)
     return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
+// `ours` (our section with our line) before the last line of the text, for
+// a text whose last line runs on to its end (a quote never closed) and would
+// swallow whatever came after it. That line's section is opened again after
+// ours, so that the line stays in it.
+QByteArray beforeTheLastLine(QByteArrayView text, const QByteArray& ours, const QByteArray& eol)
+{
+    const QList<Line> lines = linesOf(text);
+    if (lines.isEmpty())
+        return {};
+    const Line& last = lines.back();
+    QByteArray again;
+    if (!isHeader(text, last)) {
+        const auto header = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& line) { return isHeader(text, line); });
+        again = (header == lines.rend() ? QByteArray("[General]")
+                                        : text.sliced(header->start, header->end - header->start).toByteArray()) +
+                eol;
+    }
+    return text.first(last.start).toByteArray() + ours + again + text.sliced(last.start).toByteArray();
+}
+
 } // namespace
 
 // Stateless: a character cut off at the end is an error too, not the start of
@@ -398,30 +418,33 @@ std::optional<QByteArray> WithIniValue(QByteArrayView text, const QString& secti
 {
     const QByteArray escaped = escapedValue(value);
     const Found found = find(text, section, key);
-    QByteArray edited;
+    const auto readsBack = [&](const QByteArray& edited) { return IniValue(edited, section, key) == value; };
     if (found.line) {
         const Span span = valueOf(text, *found.line);
-        edited = text.first(span.start).toByteArray() + escaped + text.sliced(span.end).toByteArray();
-    } else {
-        const QByteArray eol = lineEndOf(text);
-        const QByteArray line = escapedName(key) + '=' + escaped;
-        if (found.lastOfSection) {
-            const qsizetype at = fileLineEnd(text, *found.lastOfSection);
-            edited = text.first(at).toByteArray() + eol + line + text.sliced(at).toByteArray();
-        } else {
-            edited = text.toByteArray();
-            if (edited.size() > (text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0) &&
-                !isLineEnd(edited.back()))
-                edited += eol;
-            // A blank line between the last section and ours.
-            if (!linesOf(text).isEmpty())
-                edited += eol;
-            edited += '[' + escapedName(section) + ']' + eol + line + eol;
-        }
+        const QByteArray edited =
+            text.first(span.start).toByteArray() + escaped + text.sliced(span.end).toByteArray();
+        return readsBack(edited) ? std::optional(edited) : std::nullopt;
     }
-    if (IniValue(edited, section, key) != value)
-        return std::nullopt;
-    return edited;
+    const QByteArray eol = lineEndOf(text);
+    const QByteArray line = escapedName(key) + '=' + escaped;
+    const QByteArray header = '[' + escapedName(section) + ']';
+    QByteArray edited;
+    if (found.lastOfSection) {
+        const qsizetype at = fileLineEnd(text, *found.lastOfSection);
+        edited = text.first(at).toByteArray() + eol + line + text.sliced(at).toByteArray();
+    } else {
+        edited = text.toByteArray();
+        if (edited.size() > (text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0) && !isLineEnd(edited.back()))
+            edited += eol;
+        // A blank line between the last section and ours.
+        if (!linesOf(text).isEmpty())
+            edited += eol;
+        edited += header + eol + line + eol;
+    }
+    if (readsBack(edited))
+        return edited;
+    edited = beforeTheLastLine(text, header + eol + line + eol, eol);
+    return readsBack(edited) ? std::optional(edited) : std::nullopt;
 }
 
 } // namespace tavrin

@@ -33,9 +33,10 @@ std::optional<QString> IniValue(QByteArrayView text, const QString& section, con
 // The text with `key` in `section` set to `value`, spelled as QSettings
 // spells them: the value of the line IniValue reads is replaced, or a line is
 // added at the end of the section, or the section at the end of the text,
-// with the text's own line ends. Every other byte stays as it was. Nothing
-// when the text leaves no place where the line would be read back (a quote
-// or a backslash at its end would swallow it).
+// with the text's own line ends. Where a quote never closed would swallow
+// what is added at the end, the section goes before that last line instead,
+// and the last line's section is opened again after it. Every other byte
+// stays as it was. Nothing when the line would still not be read back.
 std::optional<QByteArray> WithIniValue(QByteArrayView text, const QString& section, const QString& key,
                                        const QString& value);
 

@@ -274,6 +274,9 @@ void MainWindow::scrollIntoView(QWidget* focused)
 
 void MainWindow::showReading()
 {
+    // The reading's names become links once it is written; the strip's stops
+    // go after the last of them.
+    orderTabStops();
     showMaximized();
     for (QMdiSubWindow* child : area_->subWindowList())
         child->show();

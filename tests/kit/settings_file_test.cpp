@@ -73,6 +73,11 @@ const EditCase kEditCases[] = {
     {"a line added to the section", "[Settings]\r\nother=1 ; kept\r\n; about Next\r\n[Next]\r\n",
      "[Settings]\r\nother=1 ; kept\r\nKEY=VALUE\r\n; about Next\r\n[Next]\r\n"},
     {"the section added", "; only a note\r\n[Other]\r\nk=v", "; only a note\r\n[Other]\r\nk=v\r\n\r\n[Settings]\r\nKEY=VALUE\r\n"},
+    // A quote never closed runs on to the end and would swallow what came
+    // after it: our section goes before that line, whose section opens again.
+    {"a note whose quote never closes", "[Other]\na=1\n# \"open\n",
+     "[Other]\na=1\n[Settings]\nKEY=VALUE\n[Other]\n# \"open\n"},
+    {"a value whose quote never closes", "k=\"open\r\nmore", "[Settings]\r\nKEY=VALUE\r\n[General]\r\nk=\"open\r\nmore"},
     {"an empty file", "", "[Settings]\nKEY=VALUE\n"},
     {"a byte order mark alone", "\xef\xbb\xbf", "\xef\xbb\xbf[Settings]\nKEY=VALUE\n"},
 };

@@ -119,14 +119,19 @@ const TabOrderCase kTabOrders[] = {
     {"Taurus, spheres tab",
      {May, 3},
      0,
-     {"txtOneSephriothCardDesc", "txtOneSphereDesc", "txtOneAngelDesc", "txtTwoSephriothCardDesc", "txtTwoSphereDesc",
-      "txtTwoAngelDesc"}},
+     {"lbSephirothSOneCardName", "txtOneSephriothCardDesc", "lblOneArchangel", "lblOneSphereHead", "txtOneSphereDesc",
+      "txtOneAngelDesc", "lbSephirothSTwoCardName", "txtTwoSephriothCardDesc", "lblTwoArchangel", "lblTwoSphereHead",
+      "txtTwoSphereDesc", "txtTwoAngelDesc"}},
     {"Taurus, path tab (two cards)",
      {May, 3},
      1,
-     {"txtPathDecs", "txtAboutYourPathsCardsOne", "txtAboutYourPathsCardsTwo"}},
-    {"Aries, path tab (one card)", {Apr, 2}, 1, {"txtPathDecs", "txtAboutYourPathsCardsOne"}},
-    {"Pisces, sun sign tab", {Mar, 12}, 2, {}},
+     {"lblPathName", "txtPathDecs", "lblPathsCardNameOne", "txtAboutYourPathsCardsOne", "lblPathsCardNameTwo",
+      "txtAboutYourPathsCardsTwo"}},
+    {"Aries, path tab (one card)",
+     {Apr, 2},
+     1,
+     {"lblPathName", "txtPathDecs", "lblPathsCardNameOne", "txtAboutYourPathsCardsOne"}},
+    {"Pisces, sun sign tab", {Mar, 12}, 2, {"lblLiesPathName"}},
 };
 
 TEST_F(MainWindowKeyboard, TabAndShiftTabGoRoundEveryControlInReadingOrder)
@@ -217,7 +222,7 @@ TEST_F(MainWindowKeyboard, TabAloneStillMovesTheFocusAndLeavesTheTab)
     control("SSTab1Bar")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(tabs()->currentIndex(), 1);
-    EXPECT_EQ(stopName(focused()), "txtPathDecs");
+    EXPECT_EQ(stopName(focused()), "lblPathName");
 }
 
 // The links of the main window take the focus from Tab, so the keyboard
