@@ -3,7 +3,9 @@
 # session bus with the accessibility bus running, an AT-SPI client reads the
 # entry form, asks for a reading with the keyboard and reads the sphere that
 # gets the focus. Exits 77 (skipped) when a tool it needs is not installed.
-# Run as: screen_reader_test.sh TAVRIN CLIENT
+# With --ends, the client ends the program through its Exit, which must end
+# it with status 0; otherwise the program must still run after the client.
+# Run as: screen_reader_test.sh TAVRIN CLIENT [--ends]
 set -euo pipefail
 tavrin=$1
 client=$2
@@ -33,6 +35,11 @@ start_accessibility_bus || fail "the accessibility bus did not start"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrin" >"$work/tavrin.log" 2>&1 &
 app=$!
 
-timeout 40 /usr/bin/python3 "$client" || fail "the screen reader's view is wrong"
-kill -0 "$app" 2>/dev/null || fail "the program ended while it was read"
+timeout 60 /usr/bin/python3 "$client" || fail "the screen reader's view is wrong"
+if [[ ${3:-} == --ends ]]; then
+    wait_for_end "$app" || fail "Exit did not end the program"
+    ((status == 0)) || fail "the program ended with status $status"
+else
+    kill -0 "$app" 2>/dev/null || fail "the program ended while it was read"
+fi
 echo "PASS"

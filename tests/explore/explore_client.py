@@ -10,13 +10,14 @@ explorer up on that page; then Exit with the explorer open.
 Exit status: 0 passed, 1 failed.
 """
 import os
+import re
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_reader import Atspi, descendants, fail, find_application, poll, screen_rect, wait_for, windows  # noqa: E402
 
-CAPTION = r"^Tavrin v1\.20$"
+CAPTION = "^" + re.escape("Tavrin v" + os.environ["TAVRIN_VERSION"]) + "$"
 SUFFIX = " - Tavrin v" + os.environ["TAVRIN_VERSION"]
 
 
@@ -26,7 +27,9 @@ def xdotool(*arguments):
 
 def activate(title_pattern):
     """Activates the visible X window whose title matches, and returns its id."""
-    found = poll(lambda: xdotool("search", "--onlyvisible", "--name", title_pattern).split(), 15)
+    # xdotool's search fails while no window matches yet: that is an empty answer.
+    search = ["xdotool", "search", "--onlyvisible", "--name", title_pattern]
+    found = poll(lambda: subprocess.run(search, capture_output=True, text=True).stdout.split(), 15)
     if not found:
         fail("no visible window titled %r" % title_pattern)
     xdotool("windowactivate", "--sync", found[0])

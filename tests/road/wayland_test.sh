@@ -62,10 +62,16 @@ step() {
     timeout 60 /usr/bin/python3 "$client" "$1" || fail "step $1"
 }
 
+# Under a sanitizer build, an allocation that Qt's Wayland platform keeps to
+# the end is reported from a module already unloaded, which no suppression of
+# system libraries can name; the same program under X11 (the start-up, fault
+# and reading tests) keeps its leak check.
 start_program() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrin" >"$work/$1.log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrin" >"$work/$1.log" 2>&1 &
     eval "$1=$!"
 }
+
 
 # A screenshot of the whole output, as weston draws it.
 shot=
