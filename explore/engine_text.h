@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reading/page_words.h"
+#include "reading/translatable.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -18,6 +21,25 @@ inline QString EngineText(const std::string& text)
 inline QString EngineCaption(const std::string& caption)
 {
     return QCoreApplication::translate("Explorer", caption.c_str());
+}
+
+// A value, title, link or index entry of the engine's pages, translated
+// piece by piece: each name in the context of a reading's values, each
+// pattern in the captions' context, and numbers as they stand.
+inline QString EngineWords(const Words& words)
+{
+    switch (words.kind) {
+    case Words::Kind::Name:
+        return words.empty() ? QString() : QCoreApplication::translate(kReadingContext, words.text.c_str());
+    case Words::Kind::Number:
+        return EngineText(words.text);
+    case Words::Kind::Pattern:
+        break;
+    }
+    QString text = QCoreApplication::translate("Explorer", words.text.c_str());
+    for (const Words& part : words.parts)
+        text = text.arg(EngineWords(part));
+    return text;
 }
 
 } // namespace tavrin::explore

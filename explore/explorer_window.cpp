@@ -238,7 +238,7 @@ void ExplorerWindow::display(PageRef page)
     scroller_->setWidget(view_);
     scroller_->verticalScrollBar()->setValue(0);
     scroller_->horizontalScrollBar()->setValue(0);
-    const QString title = EngineText(view_->page().title);
+    const QString title = EngineWords(view_->page().title);
     scroller_->setAccessibleDescription(title);
     setWindowTitle(tr("%1 - %2").arg(title, WindowCaption()));
     index_->mark(page);

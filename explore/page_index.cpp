@@ -61,7 +61,7 @@ PageIndex::PageIndex(QWidget* parent)
         heading->setForeground(0, look::kFrameCaption.colour);
         heading->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         for (const PageRef page : PagesOf(row.kind)) {
-            auto* entry = new QTreeWidgetItem(heading, {EngineText(IndexEntry(page))});
+            auto* entry = new QTreeWidgetItem(heading, {EngineWords(IndexEntry(page))});
             // A long hexagram name may be cut at the index's width.
             entry->setToolTip(0, entry->text(0));
             entry->setData(0, kKindRole, static_cast<int>(page.kind));

@@ -11,10 +11,10 @@ using Kind = DocumentBlock::Kind;
 QString fieldValue(const PageField& field)
 {
     if (field.links.empty())
-        return EngineText(field.value);
+        return EngineWords(field.value);
     QStringList links;
     for (const PageLink& link : field.links)
-        links.append(EngineText(link.text));
+        links.append(EngineWords(link.text));
     return links.join(QStringLiteral(", "));
 }
 
@@ -23,7 +23,7 @@ QString fieldValue(const PageField& field)
 QString PagePlainText(const Page& page)
 {
     std::vector<DocumentBlock> blocks;
-    blocks.push_back({Kind::Title, EngineText(page.title)});
+    blocks.push_back({Kind::Title, EngineWords(page.title)});
     for (const PageField& field : page.fields)
         blocks.push_back({Kind::Attribute, fieldValue(field), EngineCaption(field.caption)});
     for (const PageText& text : page.texts) {

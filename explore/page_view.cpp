@@ -43,7 +43,7 @@ PageView::PageView(const Page& page, QWidget* parent)
     : QWidget(parent)
     , page_(page)
 {
-    Name(this, QStringLiteral("fraPage"), EngineText(page.title));
+    Name(this, QStringLiteral("fraPage"), EngineWords(page.title));
     SetBackground(this, colour::kDarkBlue);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 14);
@@ -57,7 +57,7 @@ PageView::PageView(const Page& page, QWidget* parent)
 
 void PageView::addTitle(QVBoxLayout* column)
 {
-    column->addWidget(pageLabel(QStringLiteral("lblPageTitle"), -1, EngineText(page_.title), kTitle, this));
+    column->addWidget(pageLabel(QStringLiteral("lblPageTitle"), -1, EngineWords(page_.title), kTitle, this));
 }
 
 // The fields in two columns, captions and values, with the picture beside
@@ -95,7 +95,7 @@ void PageView::addField(QGridLayout* grid, int row, const PageField& field)
 
 QWidget* PageView::fieldValue(int row, const PageField& field)
 {
-    return pageLabel(QStringLiteral("lblFieldValue"), row, EngineText(field.value), kValue, this);
+    return pageLabel(QStringLiteral("lblFieldValue"), row, EngineWords(field.value), kValue, this);
 }
 
 // A value that leads to other pages: its links one under another, so that a
@@ -109,7 +109,7 @@ QWidget* PageView::fieldLinks(int row, const PageField& field)
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     for (const PageLink& link : field.links) {
-        auto* widget = new PageLinkWidget(EngineText(link.text), link.target, links);
+        auto* widget = new PageLinkWidget(EngineWords(link.text), link.target, links);
         ApplyLook(widget, kLink);
         widget->setAccessibleDescription(tr("Opens its page"));
         connect(widget, &PageLinkWidget::followed, this, &PageView::linkFollowed);

@@ -5,6 +5,7 @@
 #include "reading/hexagram_appearances.h"
 #include "reading/hexagram_lines.h"
 #include "reading/hexagram_names.h"
+#include "reading/translatable.h"
 #include "reading/tree_paths.h"
 #include "reading/tree_spheres.h"
 #include "reading/trigrams.h"
@@ -16,16 +17,23 @@ namespace {
 
 namespace cap = caption;
 
+// How a page joins its pieces; the window translates each pattern too, in
+// the context of the captions, since word order differs between languages.
+constexpr std::string_view kNumberAndName = TAVRIN_TR_NOOP("Explorer", "%1 %2");
+constexpr std::string_view kWithInBrackets = TAVRIN_TR_NOOP("Explorer", "%1 (%2)");
+constexpr std::string_view kListed = TAVRIN_TR_NOOP("Explorer", "%1, %2");
+
 // A page as it is written: fields and texts without a value are left out, so
 // that no page shows an empty box where the data has nothing.
 class PageWriter {
 public:
-    PageWriter(PageRef ref, std::string_view title) : page_{ref, std::string(title), 0, {}, {}} {}
+    PageWriter(PageRef ref, Words title) : page_{ref, std::move(title), 0, {}, {}} {}
 
-    void field(std::string_view caption, std::string_view value)
+    void field(std::string_view caption, std::string_view value) { field(caption, Words::name(value)); }
+    void field(std::string_view caption, Words value)
     {
         if (!value.empty())
-            page_.fields.push_back({std::string(caption), std::string(value), {}});
+            page_.fields.push_back({std::string(caption), std::move(value), {}});
     }
     void links(std::string_view caption, std::vector<PageLink> links)
     {
@@ -61,28 +69,31 @@ PageLink linkTo(PageRef ref)
     return {IndexEntry(ref), ref};
 }
 
-PageLink linkTo(PageRef ref, std::string text)
+PageLink linkTo(PageRef ref, Words text)
 {
     return {std::move(text), ref};
 }
 
-std::string signList(const std::vector<SunSign>& signs)
+// "Aries, Gemini, Virgo": each sign joined to the list before it.
+Words signList(const std::vector<SunSign>& signs)
 {
-    std::string list;
-    for (const SunSign sign : signs)
-        list += (list.empty() ? "" : ", ") + std::string(SignName(sign));
+    Words list;
+    for (const SunSign sign : signs) {
+        Words name = Words::name(SignName(sign));
+        list = list.empty() ? std::move(name) : Words::pattern(kListed, {std::move(list), std::move(name)});
+    }
     return list;
 }
 
-std::string trigramText(const Trigram& trigram)
+Words trigramText(const Trigram& trigram)
 {
-    return std::string(trigram.name) + " (" + std::string(trigram.image) + ")";
+    return Words::pattern(kWithInBrackets, {Words::name(trigram.name), Words::name(trigram.image)});
 }
 
 Page spherePage(int index)
 {
     const TreeSphere& sphere = *TreeSphereAt(index);
-    PageWriter page({PageKind::Sphere, index}, sphere.name);
+    PageWriter page({PageKind::Sphere, index}, Words::name(sphere.name));
     page.field(cap::kPosition, sphere.positionText);
     const SphereAttributes* attributes = sphere.attributes;
     if (attributes)
@@ -113,7 +124,7 @@ Page pathPage(int number)
     const TreePath& path = *TreePathNumbered(number);
     const PathAttributes* zodiacal = path.zodiacal;
     PageWriter page({PageKind::Path, number}, IndexEntry({PageKind::Path, number}));
-    page.field(cap::kNumber, std::to_string(number));
+    page.field(cap::kNumber, Words::number(number));
     if (zodiacal)
         page.field(cap::kName, zodiacal->pathName);
     page.field(cap::kHebrewLetter, path.letterLabel);
@@ -139,7 +150,7 @@ Page pathPage(int number)
 Page archangelPage(int sphere)
 {
     const Archangel& archangel = *ArchangelOf(sphere);
-    PageWriter page({PageKind::Archangel, sphere}, archangel.name);
+    PageWriter page({PageKind::Archangel, sphere}, Words::name(archangel.name));
     page.field(cap::kMeaning, archangel.meaning);
     page.links(cap::kSphere, {linkTo({PageKind::Sphere, sphere})});
     page.text(cap::kAboutArchangel, archangel.description());
@@ -150,7 +161,7 @@ Page hexagramPage(int number)
 {
     PageWriter page({PageKind::Hexagram, number}, IndexEntry({PageKind::Hexagram, number}));
     page.picture(number);
-    page.field(cap::kNumber, std::to_string(number));
+    page.field(cap::kNumber, Words::number(number));
     page.field(cap::kName, HexagramName(number));
     page.field(cap::kLowerTrigram, trigramText(LowerTrigram(number)));
     page.field(cap::kUpperTrigram, trigramText(UpperTrigram(number)));
@@ -159,7 +170,7 @@ Page hexagramPage(int number)
     for (const CardAppearance& where : AppearancesOf(number)) {
         const bool sphere = where.slot == CardAppearance::Slot::Sphere;
         const PageRef target{sphere ? PageKind::Sphere : PageKind::Path, where.key};
-        (sphere ? spheres : paths).push_back(linkTo(target, IndexEntry(target) + " (" + signList(where.signs) + ")"));
+        (sphere ? spheres : paths).push_back(linkTo(target, Words::pattern(kWithInBrackets, {IndexEntry(target), signList(where.signs)})));
     }
     page.links(cap::kSphereCard, std::move(spheres));
     page.links(cap::kPathCard, std::move(paths));
@@ -168,31 +179,31 @@ Page hexagramPage(int number)
     return page.take();
 }
 
-std::string sphereEntry(int index)
+Words sphereEntry(int index)
 {
-    return std::string(TreeSphereAt(index)->name);
+    return Words::name(TreeSphereAt(index)->name);
 }
 
-std::string pathEntry(int number)
+Words pathEntry(int number)
 {
-    return std::to_string(number) + ' ' + std::string(TreePathNumbered(number)->letter);
+    return Words::pattern(kNumberAndName, {Words::number(number), Words::name(TreePathNumbered(number)->letter)});
 }
 
-std::string archangelEntry(int sphere)
+Words archangelEntry(int sphere)
 {
-    return std::string(ArchangelOf(sphere)->name);
+    return Words::name(ArchangelOf(sphere)->name);
 }
 
-std::string hexagramEntry(int number)
+Words hexagramEntry(int number)
 {
-    return std::to_string(number) + ' ' + std::string(HexagramName(number));
+    return Words::pattern(kNumberAndName, {Words::number(number), Words::name(HexagramName(number))});
 }
 
 // Each kind in the order of PageKind: its keys, its page and its entry.
 struct KindRow {
     int first, last;
     Page (*build)(int key);
-    std::string (*entry)(int key);
+    Words (*entry)(int key);
 };
 
 constexpr std::array<KindRow, 4> kKinds = {{
@@ -230,9 +241,9 @@ Page BuildPage(PageRef ref)
     return rowOf(ref.kind).build(ref.key);
 }
 
-std::string IndexEntry(PageRef ref)
+Words IndexEntry(PageRef ref)
 {
-    return Exists(ref) ? rowOf(ref.kind).entry(ref.key) : std::string{};
+    return Exists(ref) ? rowOf(ref.kind).entry(ref.key) : Words{};
 }
 
 std::optional<PageRef> PathBetween(int upperPosition, int lowerPosition)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/page_words.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ struct PageRef {
 
 // A link to another page, shown as `text`.
 struct PageLink {
-    std::string text;
+    Words text;
     PageRef target;
 };
 
@@ -33,11 +35,11 @@ struct PageLink {
 // is given as links (several make a list: the paths that touch a sphere).
 // Captions and text headings are English source texts, each one of the
 // constants in reading/explore_captions.h; the window translates them
-// (context "Explorer"). Values and link texts are names and are shown as
-// they stand.
+// (context "Explorer"). Values and link texts are Words, which it translates
+// piece by piece.
 struct PageField {
     std::string caption;
-    std::string value;
+    Words value;
     std::vector<PageLink> links;
 };
 
@@ -49,7 +51,7 @@ struct PageText {
 
 struct Page {
     PageRef ref;
-    std::string title;       // the window's title and the page's heading
+    Words title;             // the window's title and the page's heading
     int hexagramPicture = 0; // King Wen number of the picture shown, 0 for none
     std::vector<PageField> fields;
     std::vector<PageText> texts; // a text not yet written is left out, never shown empty
@@ -66,7 +68,7 @@ Page BuildPage(PageRef ref);
 
 // The page's entry in the index, as a person looks it up and a screen reader
 // announces it: "29 K'an The Abysmal (Water)", "11 Aleph", "Keter", "Metatron".
-std::string IndexEntry(PageRef ref);
+Words IndexEntry(PageRef ref);
 
 // Whether the page answers `query` (UTF-8): by number, name, letter, trump,
 // sign, planet, element or trigram, ignoring case and accents. An empty or

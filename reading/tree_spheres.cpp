@@ -1,6 +1,7 @@
 #include "reading/tree_spheres.h"
 
 #include "reading/reference_texts.h"
+#include "reading/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,8 @@ struct UnshownRow {
 
 // The two spheres the reading's sphere table leaves out.
 constexpr std::array<UnshownRow, 2> kUnshown = {{
-    {0, "Keter", 1, "1st"},
-    {10, "Da'at", 0, ""},
+    {0, TAVRIN_TR_NOOP("tavrin::Reading", "Keter"), 1, TAVRIN_TR_NOOP("tavrin::Reading", "1st")},
+    {10, TAVRIN_TR_NOOP("tavrin::Reading", "Da'at"), 0, ""},
 }};
 
 std::vector<TreeSphere> buildSpheres()

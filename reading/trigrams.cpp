@@ -1,6 +1,7 @@
 #include "reading/trigrams.h"
 
 #include "reading/hexagram_lines.h"
+#include "reading/translatable.h"
 
 #include <algorithm>
 #include <string>
@@ -9,14 +10,14 @@ namespace tavrin {
 namespace {
 
 constexpr std::array<Trigram, 8> kTrigrams = {{
-    {"111", "Ch'ien", "Heaven"},
-    {"000", "K'un", "Earth"},
-    {"100", "Chen", "Thunder"},
-    {"010", "K'an", "Water"},
-    {"001", "Ken", "Mountain"},
-    {"011", "Sun", "Wind"},
-    {"101", "Li", "Fire"},
-    {"110", "Tui", "Lake"},
+    {"111", TAVRIN_TR_NOOP("tavrin::Reading", "Ch'ien"), TAVRIN_TR_NOOP("tavrin::Reading", "Heaven")},
+    {"000", TAVRIN_TR_NOOP("tavrin::Reading", "K'un"), TAVRIN_TR_NOOP("tavrin::Reading", "Earth")},
+    {"100", TAVRIN_TR_NOOP("tavrin::Reading", "Chen"), TAVRIN_TR_NOOP("tavrin::Reading", "Thunder")},
+    {"010", TAVRIN_TR_NOOP("tavrin::Reading", "K'an"), TAVRIN_TR_NOOP("tavrin::Reading", "Water")},
+    {"001", TAVRIN_TR_NOOP("tavrin::Reading", "Ken"), TAVRIN_TR_NOOP("tavrin::Reading", "Mountain")},
+    {"011", TAVRIN_TR_NOOP("tavrin::Reading", "Sun"), TAVRIN_TR_NOOP("tavrin::Reading", "Wind")},
+    {"101", TAVRIN_TR_NOOP("tavrin::Reading", "Li"), TAVRIN_TR_NOOP("tavrin::Reading", "Fire")},
+    {"110", TAVRIN_TR_NOOP("tavrin::Reading", "Tui"), TAVRIN_TR_NOOP("tavrin::Reading", "Lake")},
 }};
 
 // The trigram of three of the hexagram's lines, from line `first` upwards.

@@ -187,7 +187,7 @@ TEST_F(ExploreMenus, BothItemsOpenOneExplorerOnTheIndexAsked)
     EXPECT_TRUE(QTest::qWaitForWindowActive(explorer));
     EXPECT_EQ(currentEntry(), "Spheres");
     EXPECT_EQ(explorer->currentPage(), (PageRef{PageKind::Sphere, 0}));
-    EXPECT_EQ(explorer->windowTitle(), QString::fromStdString(explore::BuildPage({PageKind::Sphere, 0}).title) +
+    EXPECT_EQ(explorer->windowTitle(), QString::fromStdString(explore::BuildPage({PageKind::Sphere, 0}).title.english()) +
                                            " - Tavrin v" TAVRIN_VERSION);
 
     // Asked again, it keeps its page and shows the other index.

@@ -31,6 +31,12 @@ inline QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A text of the pages as it reads in English, with no translation loaded.
+inline QString Q(const Words& words)
+{
+    return Q(words.english());
+}
+
 inline std::string KindName(PageKind kind)
 {
     static const char* const kNames[] = {"Sphere", "Path", "Archangel", "Hexagram"};

@@ -24,6 +24,11 @@ void PrintTo(const PageRef& ref, std::ostream* out)
     *out << kKinds[static_cast<int>(ref.kind)] << ' ' << ref.key;
 }
 
+void PrintTo(const Words& words, std::ostream* out)
+{
+    *out << '"' << words.english() << '"';
+}
+
 namespace {
 
 namespace cap = caption;
@@ -103,7 +108,7 @@ TEST(ExplorePages, EveryPageIsWholeAndEveryLinkResolves)
 {
     for (const PageRef& ref : allPages()) {
         const Page page = BuildPage(ref);
-        SCOPED_TRACE(::testing::PrintToString(ref) + " \"" + page.title + "\"");
+        SCOPED_TRACE(::testing::PrintToString(ref) + " \"" + page.title.english() + "\"");
         EXPECT_EQ(page.ref, ref);
         EXPECT_FALSE(page.title.empty());
         EXPECT_FALSE(IndexEntry(ref).empty());
@@ -206,9 +211,10 @@ TEST(ExplorePages, APathPageShowsItsLetterSpheresTrumpAndAttribution)
 {
     for (const TreePath& path : TreePaths()) {
         const Page page = BuildPage({PageKind::Path, path.number});
-        SCOPED_TRACE(page.title);
+        SCOPED_TRACE(page.title.english());
         EXPECT_EQ(fieldOf(page, cap::kNumber)->value, std::to_string(path.number));
         EXPECT_EQ(fieldOf(page, cap::kHebrewLetter)->value, path.letterLabel);
+        EXPECT_TRUE(path.letterLabel.starts_with(std::string(path.letter) + ",")) << "the index names the letter";
         EXPECT_EQ(fieldOf(page, cap::kTrump)->value, path.trump);
         EXPECT_EQ(fieldOf(page, cap::kAttribution)->value, path.attribution);
         EXPECT_EQ(targetsOf(fieldOf(page, cap::kSpheres)),
@@ -250,7 +256,7 @@ TEST(ExplorePages, AHexagramPageShowsItsPictureTrigramsCardAndWhereItAppears)
 {
     for (int number = 1; number <= kHexagramCount; ++number) {
         const Page page = BuildPage({PageKind::Hexagram, number});
-        SCOPED_TRACE(page.title);
+        SCOPED_TRACE(page.title.english());
         EXPECT_EQ(page.hexagramPicture, number);
         EXPECT_EQ(fieldOf(page, cap::kName)->value, HexagramName(number));
         EXPECT_NE(fieldOf(page, cap::kLowerTrigram), nullptr);

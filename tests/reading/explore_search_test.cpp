@@ -55,7 +55,7 @@ std::string describe(const std::set<PageRef>& pages)
 {
     std::string text;
     for (const PageRef& ref : pages)
-        text += IndexEntry(ref) + "; ";
+        text += IndexEntry(ref).english() + "; ";
     return text;
 }
 
@@ -132,7 +132,7 @@ TEST(Search, ATrigramFindsItsFifteenHexagrams)
         const std::set<PageRef> pages = found(query);
         EXPECT_EQ(pages.size(), 15u) << query << ": " << describe(pages);
         for (const PageRef& ref : pages)
-            EXPECT_EQ(ref.kind, PageKind::Hexagram) << query << ": " << IndexEntry(ref);
+            EXPECT_EQ(ref.kind, PageKind::Hexagram) << query << ": " << IndexEntry(ref).english();
     }
     EXPECT_TRUE(found("k'an").contains(hexagram(63)));
     EXPECT_FALSE(found("k'an").contains(hexagram(1)));
