@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tavrin::explore {
@@ -94,7 +95,12 @@ void ExplorerWindow::fitScreen()
     if (room.width() < kOpeningSize.width() || room.height() < kOpeningSize.height() + kFrameRoom) {
         resize(kOpeningSize.boundedTo(room));
         setWindowState(Qt::WindowMaximized);
+        return;
     }
+    // In the middle of the screen, as the entry form opens: a window
+    // manager's own placement may leave its lower edge below the screen.
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + QSize(0, kFrameRoom), screen->availableGeometry())
+             .topLeft());
 }
 
 void ExplorerWindow::buildMenus()

@@ -231,6 +231,18 @@ TEST(PersonalityTexts, OpenWithTheSignsWordsAndFitTheLabel)
     }
 }
 
+// The whole Book: every card whose file exists, the reading's eighteen and
+// the others alike.
+std::vector<HexagramCard> writtenCards()
+{
+    std::vector<HexagramCard> cards;
+    for (int number = 1; number <= kHexagramCount; ++number) {
+        if (std::optional<HexagramCard> card = WrittenCard(number))
+            cards.push_back(std::move(*card));
+    }
+    return cards;
+}
+
 TEST(HexagramCards, EachTextCarriesItsLabel)
 {
     for (const HexagramCard& card : HexagramCards()) {
@@ -338,10 +350,10 @@ TEST(HexagramCards, EachTextKeepsTheLengthItIsWrittenTo)
 
 // Read one after another, the cards must not sound cut from one pattern: no two
 // descriptions begin with the same two words.
-TEST(HexagramCards, EveryDescriptionOpensInItsOwnWay)
+TEST(TheBook, EveryDescriptionOpensInItsOwnWay)
 {
     std::map<std::string, std::string> openedBy;
-    for (const HexagramCard& card : HexagramCards()) {
+    for (const HexagramCard& card : writtenCards()) {
         const auto texts = labelledTexts(card);
         for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
             const std::string where = "hexagram " + std::to_string(card.number) + " " + std::string(texts[i].second);
@@ -355,10 +367,10 @@ TEST(HexagramCards, EveryDescriptionOpensInItsOwnWay)
 // A stock phrase ("For you this ...", "The wise person learns ...") that starts a
 // clause in many cards makes the set read as machine-made; a clause opening of three
 // words may recur, but in no more than a quarter of the cards.
-TEST(HexagramCards, NoStockPhraseRunsThroughTheCards)
+TEST(TheBook, NoStockPhraseRunsThroughTheCards)
 {
     std::map<std::string, std::set<int>> cardsByOpening;
-    for (const HexagramCard& card : HexagramCards()) {
+    for (const HexagramCard& card : writtenCards()) {
         const auto texts = labelledTexts(card);
         for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
             for (const std::string_view clause : clausesOf(bodyOf(texts[i].first, texts[i].second))) {
@@ -367,12 +379,12 @@ TEST(HexagramCards, NoStockPhraseRunsThroughTheCards)
             }
         }
     }
-    const std::size_t limit = HexagramCards().size() / 4;
+    const std::size_t limit = writtenCards().size() / 4;
     for (const auto& [opening, cards] : cardsByOpening)
         EXPECT_LE(cards.size(), limit) << "\"" << opening << "\" opens a clause in " << cards.size() << " cards";
 }
 
-TEST(HexagramCards, ProseUsesAmericanSpelling)
+TEST(TheBook, ProseUsesAmericanSpelling)
 {
     // Only the fixed labels keep "Judgement"; the words after them are American.
     const std::string_view british[] = {
@@ -380,7 +392,7 @@ TEST(HexagramCards, ProseUsesAmericanSpelling)
         "favour",    "humour", "behaviour", "labour", "neighbour", "realise", "recognise", "organise",
         "grey",      "metre",  "theatre",
     };
-    for (const HexagramCard& card : HexagramCards()) {
+    for (const HexagramCard& card : writtenCards()) {
         SCOPED_TRACE("hexagram " + std::to_string(card.number));
         for (const auto& [text, label] : labelledTexts(card)) {
             const std::vector<std::string> words = lowerCaseWords(bodyOf(text, label));
@@ -389,18 +401,6 @@ TEST(HexagramCards, ProseUsesAmericanSpelling)
                     << label << "spells \"" << word << "\"";
         }
     }
-}
-
-// The whole Book: every card whose file exists, the reading's eighteen and
-// the others alike.
-std::vector<HexagramCard> writtenCards()
-{
-    std::vector<HexagramCard> cards;
-    for (int number = 1; number <= kHexagramCount; ++number) {
-        if (std::optional<HexagramCard> card = WrittenCard(number))
-            cards.push_back(std::move(*card));
-    }
-    return cards;
 }
 
 std::string cardKey(int number)
